@@ -60,7 +60,7 @@ void BM_HitEntry(benchmark::State& state) {
     systemState.beeperOn = 0;
     systemState.logFlags.SetWord(0);
     host.runStatus.Start(1);
-    CMeasuring measuring(host, host, host.session);
+    CMeasuring measuring(host, host, host);
     CHitEntry entry(host, measuring);
 
     double x = 0.0;

@@ -13,7 +13,7 @@
 namespace {
 void BM_RecognitionPassOf200Hits(benchmark::State& state) {
     FakeMeasureHost host;
-    CMeasuring measuring(host, host, host.session);
+    CMeasuring measuring(host, host, host);
     CRecognition recognition(measuring);
     std::mt19937 random(3);
     std::uniform_real_distribution<double> noise(-0.0002, 0.0002);

@@ -244,7 +244,7 @@ public:
     CConstructPart m_Construct{m_ConstructHost};
 
     CMainWndCoordSysHost m_CoordSysHost{*this};
-    CCoordSysPart m_CoordSys{m_CoordSysHost, runStatus};
+    CCoordSysPart m_CoordSys{m_CoordSysHost};
     CCoordSysPart& CoordSys() { return m_CoordSys; }
     const CCoordSysPart& CoordSys() const { return m_CoordSys; }
 

@@ -124,12 +124,14 @@ CBoltHoleGenerator::Links BoltHoleLinks(CAutoFeaturePartHost& host, CProgramForP
 }  // namespace
 
 void CAutoFeaturePart::OnUpdateAutoFeatureGenerator(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(PcsTable[CurrentPcsSlot].number != -1 && !m_host.DialogHost().Features().runStatus.Active());
+    const CPcsTable& pcs = m_host.DialogHost().Features().pcs;
+    pCmdUI->Enable(pcs.records[pcs.current].number != -1 && !m_host.DialogHost().Features().runStatus.Active());
 }
 
 void CAutoFeaturePart::OnAutoFeatureGenerator(UINT nID) {
     // Nothing to generate into while the current coordinate-system slot holds no system.
-    if (PcsTable[CurrentPcsSlot].number == -1) return;
+    const CPcsTable& pcs = m_host.DialogHost().Features().pcs;
+    if (pcs.records[pcs.current].number == -1) return;
     DWORD flags = systemState.generalFlags.GetWord();
     if (nID == ID_CIRCLE_GENERATOR) {
         CCircleEdit dlg(m_host.DialogHost(), m_host.Frame());
@@ -138,7 +140,7 @@ void CAutoFeaturePart::OnAutoFeatureGenerator(UINT nID) {
         dlg.ResetCircleParams();
         dlg.m_nGeneratorCommand = ID_CIRCLE_GENERATOR;
         dlg.ShowParams();
-        dlg.m_nSlot = CurrentPcsSlot;
+        dlg.m_nSlot = pcs.current;
         if (dlg.DoModal() == IDOK) m_host.RedrawGraphics();
         return;
     }
@@ -148,7 +150,7 @@ void CAutoFeaturePart::OnAutoFeatureGenerator(UINT nID) {
         dlg.ResetState();
         dlg.SetUnitFactor(GetUnitFactor(&flags));
         dlg.m_nGeneratorCommand = ID_LINE_GENERATOR;
-        dlg.m_nSlot = CurrentPcsSlot;
+        dlg.m_nSlot = pcs.current;
         if (dlg.DoModal() == IDOK) m_host.RedrawGraphics();
         return;
     }
@@ -156,7 +158,7 @@ void CAutoFeaturePart::OnAutoFeatureGenerator(UINT nID) {
         CPointEdit dlg(m_host.DialogHost(), m_host.Frame());
         dlg.SetLinks(PointLinks(m_host, *m_pProgram));
         dlg.SetUnitFactor(GetUnitFactor(&flags));
-        dlg.m_nSlot = CurrentPcsSlot;
+        dlg.m_nSlot = pcs.current;
         dlg.DoModal();
         m_host.RedrawGraphics();
         return;
@@ -171,7 +173,7 @@ void CAutoFeaturePart::OnAutoFeatureGenerator(UINT nID) {
         CPlaneEdit dlg(m_host.DialogHost(), m_host.Frame());
         dlg.SetLinks(PlaneLinks(m_host, *m_pProgram));
         dlg.SetUnitFactor(GetUnitFactor(&flags));
-        dlg.SetPcsSlot(CurrentPcsSlot);
+        dlg.SetPcsSlot(pcs.current);
         dlg.m_nStylus = GetCurrentStylusId(m_host.DialogHost().Features());
         if (dlg.DoModal() == IDOK) m_host.RedrawGraphics();
         return;
@@ -181,7 +183,7 @@ void CAutoFeaturePart::OnAutoFeatureGenerator(UINT nID) {
     dlg.SetLinks(CylinderLinks(m_host, *m_pProgram));
     dlg.ResetCylinderParams();
     dlg.SetUnitFactor(GetUnitFactor(&flags));
-    dlg.m_nSlot = CurrentPcsSlot;
+    dlg.m_nSlot = pcs.current;
     dlg.SetupLocalFrame();
     dlg.ShowParams();
     dlg.m_bEdit = 0;

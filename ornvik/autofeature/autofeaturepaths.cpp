@@ -72,7 +72,7 @@ int ArcPointCount(double approach, double clearance, double step, double& subSte
 bool CAutoFeatureSubClass::StartGeneration(int minimumHits, bool nominalHits, double& tip) {
     if (IsWindow()) UpdateData(TRUE);
     if (m_nHits < minimumHits) return false;
-    m_nSlot = m_bEdit && m_pEditedStep ? m_pEditedStep->pcsSlot : CurrentPcsSlot;
+    m_nSlot = m_bEdit && m_pEditedStep ? m_pEditedStep->pcsSlot : GetHost().Features().pcs.current;
     if (nominalHits) ClearHits();
     CFeatureHost& features = m_host.Features();
     delete features.pendingPath;
@@ -116,7 +116,7 @@ CPmacPt* CAutoFeatureSubClass::AppendPoint(int kind, const double* position, int
 // Circle and cylinder points carry the dialog's rotary angle and, unless a stored step is edited, the
 // stylus in use.
 CPmacPt* CAutoFeatureSubClass::AppendRotaryPoint(int kind, const double* position) {
-    CPmacPt* point = AppendPoint(kind, position, CurrentPcsSlot, m_dRotary, m_nStylus);
+    CPmacPt* point = AppendPoint(kind, position, GetHost().Features().pcs.current, m_dRotary, m_nStylus);
     if (!m_bEdit) point->SetCurrentProbe();
     return point;
 }
@@ -129,7 +129,7 @@ void CAutoFeatureSubClass::AppendSurfaceHit(const double* approach, const double
     AppendPoint(CPmacPt::kSO, approach, slot, 0.0, m_nStylus);
     if (nominalHit) {
         double machine[3];
-        PcsToMcs(machine, nominal, slot, 1);
+        GetHost().Features().pcs.PcsToMcs(machine, nominal, slot, 1);
         m_host.AddHit(std::int16_t(m_nStylus), systemState.approachDir1, machine);
     }
 }
@@ -184,7 +184,7 @@ bool CAutoFeatureSubClass::GenerateCirclePath(bool nominalHits) {
         for (int k = 0; k < m_nHits; ++k) {
             double contact[3], machine[3];
             at(m_dStartAngle + k * s, m_dContactRadius, contact);
-            PcsToMcs(machine, contact, std::int16_t(m_nSlot), 1);
+            GetHost().Features().pcs.PcsToMcs(machine, contact, std::int16_t(m_nSlot), 1);
             m_host.AddHit(std::int16_t(m_nStylus), '5', machine);
         }
     return true;
@@ -218,13 +218,13 @@ bool CAutoFeatureSubClass::GenerateCylinderPath(bool honourSkips, bool full) {
     const std::int16_t slot = std::int16_t(m_nSlot);
     // From the cylinder's own frame (slot 404) into machine coordinates and into the feature's slot, each
     // as one affine map worked out once.
-    const Affine toMachine = Affine::Of([](double* out, const double* in, char isPoint) {
-        PcsToMcs(out, in, kScratchSlot, isPoint);
+    const Affine toMachine = Affine::Of([this](double* out, const double* in, char isPoint) {
+        GetHost().Features().pcs.PcsToMcs(out, in, kScratchSlot, isPoint);
     });
     const Affine toFeature = Affine::Of([&](double* out, const double* in, char isPoint) {
         double machine[3];
-        PcsToMcs(machine, in, kScratchSlot, isPoint);
-        McsToPcs(out, machine, slot, isPoint);
+        GetHost().Features().pcs.PcsToMcs(machine, in, kScratchSlot, isPoint);
+        GetHost().Features().pcs.McsToPcs(out, machine, slot, isPoint);
     });
     auto append = [&](int kind, double x, double y, double radius, double z) {
         double p[3];
@@ -310,7 +310,7 @@ bool CAutoFeatureSubClass::GenerateLinePath(bool nominalHits) {
             }
             if (nominalHits) {
                 double machine[3];
-                PcsToMcs(machine, p, slot, 1);
+                GetHost().Features().pcs.PcsToMcs(machine, p, slot, 1);
                 m_host.AddHit(std::int16_t(m_nStylus), systemState.approachDir1, machine);
             }
             any = true;
@@ -349,7 +349,7 @@ int CAutoFeatureSubClass::BuildPointPath(bool nominalHits, int end) {
         m_dDirectionPcs[i] = m_dDirectionMachine[i];
         offset[i] = m_dDirectionMachine[i] * (tip + m_dStandOff);
     }
-    McsToPcs(offset, offset, std::int16_t(m_nSlot), 0);
+    GetHost().Features().pcs.McsToPcs(offset, offset, std::int16_t(m_nSlot), 0);
     int probed = 0;
     end = std::min(end, int(m_grid.size()));
     for (int k = kFirstGridPoint; k < end; ++k) {

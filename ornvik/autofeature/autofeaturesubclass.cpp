@@ -86,10 +86,10 @@ BOOL CAutoFeatureSubClass::OnInitDialog() {
         } else {
             m_bEdit = 0;
             m_pEditedStep = nullptr;
-            m_nSlot = CurrentPcsSlot;
+            m_nSlot = GetHost().Features().pcs.current;
         }
     } else {
-        m_nSlot = CurrentPcsSlot;
+        m_nSlot = GetHost().Features().pcs.current;
         TakeTaughtPath();
         m_pEditedStep = nullptr;
     }
@@ -339,24 +339,24 @@ void CAutoFeatureSubClass::DrawHitMark(CDC* pDC, int x, int yCircle, int ySquare
 }
 
 bool CAutoFeatureSubClass::OnClearancePlane(const CPmacPt& from, double* pcs) const {
-    const view_tp& clearance = PcsRecord(kClearancePcsSlot);
+    const view_tp& clearance = GetHost().Features().pcs.Record(kClearancePcsSlot);
     const IwVector3d axis(clearance.axes[GetNormalAxisIndex(m_nPlane)]);
     const double length = axis.Length();
     if (length <= 0.0) return false;
     const IwVector3d e = axis / length;
     double ev[3], inPcs[3];
     e.Get(ev);
-    McsToPcs(inPcs, ev, std::int16_t(m_nSlot), 0);
+    GetHost().Features().pcs.McsToPcs(inPcs, ev, std::int16_t(m_nSlot), 0);
     const int b = LargestIndex(inPcs);
     double p[3];
-    PcsToMcs(p, from.position, from.pcsSlot, 1);
+    GetHost().Features().pcs.PcsToMcs(p, from.position, from.pcsSlot, 1);
     double t = 0.0;
     if (iwgu_LinePlaneIntersect(IwPoint3d(p), e, IwPoint3d(clearance.origin), IwVector3d(clearance.axes[b]), t) !=
         IW_SUCCESS)
         return false;
     double machine[3];
     (IwPoint3d(p) + e * t).Get(machine);
-    McsToPcs(pcs, machine, std::int16_t(m_nSlot), 1);
+    GetHost().Features().pcs.McsToPcs(pcs, machine, std::int16_t(m_nSlot), 1);
     return true;
 }
 

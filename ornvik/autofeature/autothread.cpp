@@ -155,11 +155,11 @@ bool CAutoThread::Validate() {
 void CAutoThread::ApplyReferenceStylusOffset(double* pcsPoint) {
     double delta[3];
     if (!m_links.referenceDelta || !m_links.referenceDelta(delta)) return;
-    const auto slot = std::int16_t(CurrentPcsSlot);
+    const auto slot = std::int16_t(m_features.pcs.current);
     double machine[3];
-    PcsToMcs(machine, pcsPoint, slot, 1);
+    m_features.pcs.PcsToMcs(machine, pcsPoint, slot, 1);
     for (int i = 0; i < 3; ++i) machine[i] += delta[i];
-    McsToPcs(pcsPoint, machine, slot, 1);
+    m_features.pcs.McsToPcs(pcsPoint, machine, slot, 1);
 }
 
 bool CAutoThread::GenerateHelixPath() {
@@ -223,14 +223,14 @@ bool CAutoThread::GenerateHelixPath() {
         pcs[w] = m_dCentre[w] - depth;
         if (m_links.applyTipOffset) {
             double machine[3];
-            PcsToMcs(machine, pcs, std::int16_t(CurrentPcsSlot), 1);
+            m_features.pcs.PcsToMcs(machine, pcs, std::int16_t(m_features.pcs.current), 1);
             m_links.applyTipOffset(machine, machine);
-            McsToPcs(pcs, machine, std::int16_t(CurrentPcsSlot), 1);
+            m_features.pcs.McsToPcs(pcs, machine, std::int16_t(m_features.pcs.current), 1);
         }
         ApplyReferenceStylusOffset(pcs);
         auto* point = new CPmacPt(kind);
         std::copy(pcs, pcs + 3, point->position);
-        point->pcsSlot = std::int16_t(CurrentPcsSlot);
+        point->pcsSlot = std::int16_t(m_features.pcs.current);
         point->rotary = m_dRotary;
         point->stylus = stylus;
         point->SetCurrentProbe();
@@ -258,7 +258,7 @@ void CAutoThread::OnOK() {
     const double unit = UnitFactor();
     double pcs[3], machine[3];
     for (int i = 0; i < 3; ++i) pcs[i] = Text(m_strCentre[i]) / unit;
-    PcsToMcs(machine, pcs, std::int16_t(CurrentPcsSlot), 1);
+    m_features.pcs.PcsToMcs(machine, pcs, std::int16_t(m_features.pcs.current), 1);
     m_nRotationCode = m_nRotation ? 'W' : 'C';
     if (!GenerateHelixPath()) return;
     double radius = Text(m_strSize) / unit;
@@ -273,7 +273,7 @@ void CAutoThread::OnOK() {
     p.radius = radius;
     p.startAngle = m_dStartAngle * kDegree;
     p.sweepAngle = m_dStopAngle * kDegree;
-    p.slot = CurrentPcsSlot;
+    p.slot = m_features.pcs.current;
     p.sizeMode = GetSizeReportMode();
     p.method = 'M';
     p.plane = systemState.workingPlane;

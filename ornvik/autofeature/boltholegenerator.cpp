@@ -300,7 +300,7 @@ int CBoltHoleGenerator::GenerateHolePath(const double* centre, int i, double cle
         out[w] = level;
     };
     auto add = [&](int kind, const double* position) {
-        CPmacPt* point = AppendPoint(kind, position, CurrentPcsSlot, 0.0, m_nStylus);
+        CPmacPt* point = AppendPoint(kind, position, GetHost().Features().pcs.current, 0.0, m_nStylus);
         point->SetCurrentProbe();
     };
     double a[3];
@@ -309,7 +309,7 @@ int CBoltHoleGenerator::GenerateHolePath(const double* centre, int i, double cle
         at(phi, approach, a);
         double nominal[3], machine[3];
         at(phi, m_dContactRadius, nominal);
-        PcsToMcs(machine, nominal, CurrentPcsSlot, 1);
+        GetHost().Features().pcs.PcsToMcs(machine, nominal, GetHost().Features().pcs.current, 1);
         m_host.AddHit(std::int16_t(m_nStylus), '5', machine);
         // Away from the hole's axis at the hit level, past the surface by the over-travel.
         double target[3];
@@ -442,7 +442,7 @@ void CBoltHoleGenerator::UpdateHoleFeature(int i) {
     double centre[3];
     HoleCentre(i, centre);
     std::copy(centre, centre + 3, circle->location);
-    PcsToMcs(circle->block.circle.centre, centre, circle->pcsSlot, 1);
+    GetHost().Features().pcs.PcsToMcs(circle->block.circle.centre, centre, circle->pcsSlot, 1);
     circle->block.circle.radius = m_dHoleRadius;
     CFeatureHost& features = GetHost().Features();
     if (!circle->motionPath) circle->motionPath = new CPmacArray;
@@ -466,7 +466,7 @@ bool CBoltHoleGenerator::ConstructHoles() {
     for (int i = 0; i < m_nHoles; ++i) {
         double centre[3], machine[3];
         HoleCentre(i, centre);
-        PcsToMcs(machine, centre, CurrentPcsSlot, 1);
+        GetHost().Features().pcs.PcsToMcs(machine, centre, GetHost().Features().pcs.current, 1);
         systemState.generalFlags.SetBits(Bitflags::TaughtPath, true);
         if (GenerateHolePath(centre, i, m_dClearance) != 1) continue;
         if (IsEditing()) {
@@ -482,7 +482,7 @@ bool CBoltHoleGenerator::ConstructHoles() {
         p.radius = m_dHoleRadius;
         p.startAngle = 0.0;
         p.sweepAngle = 2.0 * std::numbers::pi;
-        p.slot = CurrentPcsSlot;
+        p.slot = GetHost().Features().pcs.current;
         p.sizeMode = GetSizeReportMode();
         p.method = 'M';
         p.plane = systemState.workingPlane;

@@ -116,7 +116,7 @@ bool CCircleEdit::LoadFromStep() {
     m_pEditedStep = circle;
     m_dUnitFactor = circle->GetUnitFactor();
     m_nSlot = circle->pcsSlot;
-    McsToPcs(m_dCentre, circle->block.circle.centre, std::int16_t(m_nSlot), 1);
+    GetHost().Features().pcs.McsToPcs(m_dCentre, circle->block.circle.centre, std::int16_t(m_nSlot), 1);
     switch (circle->block.circle.sizeMode) {
     case '2': m_bDiameter = 1, m_bOutside = 0; break;
     case '4': m_bDiameter = 0, m_bOutside = 0; break;
@@ -287,7 +287,7 @@ bool CCircleEdit::ReadParams() {
     if (IsWindow()) UpdateData(TRUE);
     if (m_nHits < 3) return false;
     for (int i = 0; i < 3; ++i) m_dCentre[i] = Text(m_strCentre[i]) / m_dUnitFactor;
-    PcsToMcs(m_dMachineCentre, m_dCentre, std::int16_t(m_nSlot), 1);
+    GetHost().Features().pcs.PcsToMcs(m_dMachineCentre, m_dCentre, std::int16_t(m_nSlot), 1);
     static constexpr char kPlaneCodes[3] = {'2', '6', '4'};
     systemState.workingPlane = kPlaneCodes[std::clamp(m_nPlane, 0, 2)];
     m_cDirection = m_nDirection ? 'W' : 'C';
@@ -365,7 +365,7 @@ void CCircleEdit::RecordCircle() {
     p.radius = m_dRadius;
     p.startAngle = m_dStartAngle * kDegree;
     p.sweepAngle = m_dStopAngle * kDegree;
-    p.slot = CurrentPcsSlot;
+    p.slot = GetHost().Features().pcs.current;
     p.sizeMode = SizeCode();
     p.method = 'M';
     p.plane = systemState.workingPlane;

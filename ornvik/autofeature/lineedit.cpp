@@ -156,13 +156,13 @@ bool CLineEdit::LoadFromStep() {
         if (kDirectionCodes[i] == systemState.approachDir1) m_nDirectionIndex = i;
     m_nPlane = line->plane == '6' ? 1 : line->plane == '4' ? 2 : 0;
     const std::int16_t slot = std::int16_t(m_nSlot);
-    McsToPcs(m_dEnd1, line->block.line.start, slot, 1);
-    McsToPcs(m_dEnd2, line->block.line.end, slot, 1);
+    GetHost().Features().pcs.McsToPcs(m_dEnd1, line->block.line.start, slot, 1);
+    GetHost().Features().pcs.McsToPcs(m_dEnd2, line->block.line.end, slot, 1);
     // The end points lie in the base plane; the hits carry the height they were probed at.
     const int w = GetNormalAxisIndex(m_nPlane);
     auto hitAt = [&](POSITION pos, double* out) {
         const auto* hit = static_cast<const hit_tp*>(line->hits->GetAt(pos));
-        McsToPcs(out, hit->point, slot, 1);
+        GetHost().Features().pcs.McsToPcs(out, hit->point, slot, 1);
     };
     double p[3];
     hitAt(line->hits->GetHeadPosition(), p);
@@ -482,8 +482,8 @@ void CLineEdit::RecordLine() {
     CFeatureHost& features = GetHost().Features();
     const std::int16_t slot = std::int16_t(m_nSlot);
     double m1[3], m2[3], parallel[3] = {0.0, 0.0, 0.0}, fixing[3];
-    PcsToMcs(m1, m_dEnd1, slot, 1);
-    PcsToMcs(m2, m_dEnd2, slot, 1);
+    GetHost().Features().pcs.PcsToMcs(m1, m_dEnd1, slot, 1);
+    GetHost().Features().pcs.PcsToMcs(m2, m_dEnd2, slot, 1);
     LineAxisIntercept(m_dEnd1, m_dEnd2, m_dPierce, systemState.workingPlane, parallel, fixing, slot);
     systemState.generalFlags.SetBits(Bitflags::TaughtPath, true);
     if (m_bEdit && m_pEditedStep) {
@@ -624,7 +624,7 @@ void CLineEdit::OnOfflineIp() {
     COfflineIp offline(m_host, this);
     // The offline editor works on the lead-in: the generated points follow whatever it returns.
     offline.SetPath(m_leadIn);
-    offline.SetContext(std::int16_t(m_bEdit ? m_nSlot : CurrentPcsSlot),
+    offline.SetContext(std::int16_t(m_bEdit ? m_nSlot : GetHost().Features().pcs.current),
                        m_bEdit ? m_nStylus : GetCurrentStylusId(GetHost().Features()), m_dUnitFactor);
     offline.SetEntryIp(m_nEntryIp);
     const CPmacArray& path = PendingPath();

@@ -89,7 +89,7 @@ void CLineScan::ShowTaught() {
     const double* ends[2] = {m_dFirstEnd, m_dSecondEnd};
     for (int e = 0; e < 2; ++e) {
         double p[3];
-        McsToPcs(p, ends[e], CurrentPcsSlot, 1);
+        m_features.pcs.McsToPcs(p, ends[e], m_features.pcs.current, 1);
         for (int i = 0; i < 3; ++i) m_strEnd[3 * e + i] = FormatString("%.*lf", decimals, p[i] * unit);
     }
 }
@@ -120,7 +120,7 @@ void CLineScan::OnOK() {
     for (int e = 0; e < 2; ++e) {
         double typed[3];
         for (int i = 0; i < 3; ++i) typed[i] = std::atof(m_strEnd[3 * e + i].c_str()) / unit;
-        PcsToMcs(e ? e2 : e1, typed, CurrentPcsSlot, 1);
+        m_features.pcs.PcsToMcs(e ? e2 : e1, typed, m_features.pcs.current, 1);
     }
     CMeasureSession& session = m_features.session;
     const bool hits = session.HasHits();

@@ -539,14 +539,14 @@ void CPlaneEdit::ToggleIp(bool entry) {
 }
 
 bool CPlaneEdit::IntersectClearancePlane(const double* position, double* out) const {
-    const view_tp& clearance = PcsRecord(kClearancePcsSlot);
+    const view_tp& clearance = GetHost().Features().pcs.Record(kClearancePcsSlot);
     const double* n = m_plane.m_dNormal;
     const double length = Norm(n);
     if (!(length > 0.0)) return false;
     const IwVector3d e = IwVector3d(n) / length;
     double inches[3], machine[3];
     for (int i = 0; i < 3; ++i) inches[i] = position[i] / m_dUnitFactor;
-    PcsToMcs(machine, inches, std::int16_t(m_nSlot), 1);
+    GetHost().Features().pcs.PcsToMcs(machine, inches, std::int16_t(m_nSlot), 1);
     double t = 0.0;
     const int a = std::clamp(clearance.primary, 0, 2);
     if (iwgu_LinePlaneIntersect(IwPoint3d(machine), e, IwPoint3d(clearance.origin), IwVector3d(clearance.axes[a]), t) !=
@@ -554,7 +554,7 @@ bool CPlaneEdit::IntersectClearancePlane(const double* position, double* out) co
         return false;
     double at[3];
     (IwPoint3d(machine) + e * t).Get(at);
-    McsToPcs(out, at, std::int16_t(m_nSlot), 1);
+    GetHost().Features().pcs.McsToPcs(out, at, std::int16_t(m_nSlot), 1);
     return true;
 }
 
@@ -573,7 +573,7 @@ bool CPlaneEdit::GetIpPoint(bool entry, double* out) const {
     double lift[3];
     const double r = m_bEdit ? GetStylusRadius(m_nStylus) : GetCurrentStylusRadius();
     for (int i = 0; i < 3; ++i) lift[i] = (standOff + r) * m_plane.m_dNormal[i];
-    RotateToPcs(lift, lift, std::int16_t(m_nSlot));
+    GetHost().Features().pcs.RotateToPcs(lift, lift, std::int16_t(m_nSlot));
     for (int i = 0; i < 3; ++i) out[i] = points[found].position[i] / m_dUnitFactor + lift[i];
     return true;
 }
@@ -604,7 +604,7 @@ void CPlaneEdit::ApplyTolerances(ent_tp* plane) const {
     if (!m_bApplyTolerance || !plane) return;
     const std::int16_t slot = std::int16_t(plane->pcsSlot);
     double n[3];
-    RotateToPcs(n, plane->block.plane.normal, slot);
+    GetHost().Features().pcs.RotateToPcs(n, plane->block.plane.normal, slot);
     const double I = std::atan2(n[1], n[0]) / kDegree;
     const double J = std::atan2(n[2], n[1]) / kDegree;
     double Kang = 90.0 - std::atan2(n[0], n[2]) / kDegree;
@@ -622,14 +622,14 @@ void CPlaneEdit::ApplyTolerances(ent_tp* plane) const {
     const int report = m_plane.m_nReportAxis;
     if (axis >= 0 && report >= 0 && report <= 2) {
         // Where the slot's reporting axis pierces the plane.
-        const view_tp& frame = PcsRecord(slot);
+        const view_tp& frame = GetHost().Features().pcs.Record(slot);
         const IwVector3d along(frame.axes[report]);
         double t = 0.0;
         if (iwgu_LinePlaneIntersect(IwPoint3d(frame.origin), along, IwPoint3d(plane->block.plane.point),
                                     IwVector3d(plane->block.plane.normal), t) == IW_SUCCESS) {
             double machine[3], pierce[3];
             (IwPoint3d(frame.origin) + along * t).Get(machine);
-            McsToPcs(pierce, machine, slot, 1);
+            GetHost().Features().pcs.McsToPcs(pierce, machine, slot, 1);
             const double plus[3] = {tol.plusX, tol.plusY, tol.plusZ}, minus[3] = {tol.minusX, tol.minusY, tol.minusZ};
             plane->SetTolerance("XYZ"[axis], pierce[axis] * f, plus[axis] * f, minus[axis] * f, 1, false);
         }
@@ -775,7 +775,7 @@ void CPlaneEdit::OnOfflineIp() {
     COfflineIp offline(m_host, this);
     // The offline editor works on the lead-in: the generated points follow whatever it returns.
     offline.SetPath(m_leadIn);
-    offline.SetContext(std::int16_t(m_bEdit ? m_nSlot : CurrentPcsSlot),
+    offline.SetContext(std::int16_t(m_bEdit ? m_nSlot : GetHost().Features().pcs.current),
                        m_bEdit ? m_nStylus : GetCurrentStylusId(GetHost().Features()), m_dUnitFactor);
     offline.SetEntryIp(m_nEntryIp);
     double start[3];

@@ -265,13 +265,13 @@ int CPointEdit::MakeGridPoint(bool record) {
     CFeatureHost& features = GetHost().Features();
     if (!record || !features.session.HasHits()) return 0;
     double machine[3];
-    PcsToMcs(machine, m_dPoint, CurrentPcsSlot, 1);
+    GetHost().Features().pcs.PcsToMcs(machine, m_dPoint, GetHost().Features().pcs.current, 1);
     PointParams params;
     params.raw = machine;
     params.location = m_dPoint;
     params.compensated = machine;
     params.direction = m_dIjk;
-    params.slot = std::int16_t(CurrentPcsSlot);
+    params.slot = std::int16_t(GetHost().Features().pcs.current);
     params.method = m_nDirectionIndex == VectorPoint ? 'E' : 'M';
     params.flags = &systemState.generalFlags;
     params.session = &features.session;
@@ -329,7 +329,7 @@ void CPointEdit::PrepareMeasurement() {
         const double length = std::sqrt(m_dIjk[0] * m_dIjk[0] + m_dIjk[1] * m_dIjk[1] + m_dIjk[2] * m_dIjk[2]);
         double unit[3];
         for (int i = 0; i < 3; ++i) unit[i] = m_dIjk[i] / length;
-        PcsToMcs(features.approachVector, unit, CurrentPcsSlot, 0);
+        GetHost().Features().pcs.PcsToMcs(features.approachVector, unit, GetHost().Features().pcs.current, 0);
     } else {
         // The planes and XYZ too are ended by this dialog's own command whatever command was current, or
         // the dialog would wait for a point that command never makes; only the axes name theirs.
@@ -404,7 +404,8 @@ void CPointEdit::OnCancel() {
 void CPointEdit::OnOfflineIp() {
     COfflineIp offline(m_host, this);
     offline.SetPath(m_leadIn);
-    offline.SetContext(std::int16_t(CurrentPcsSlot), GetCurrentStylusId(GetHost().Features()), m_dUnitFactor);
+    CFeatureHost& features = GetHost().Features();
+    offline.SetContext(std::int16_t(features.pcs.current), GetCurrentStylusId(features), m_dUnitFactor);
     offline.SetEntryIp(m_nEntryIp);
     if (ReadPoint()) offline.SetFirstPoint(m_dApproachPoint);
     if (offline.DoModal() == IDOK && offline.GetPath()) m_leadIn = *offline.GetPath();

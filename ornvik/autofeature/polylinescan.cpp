@@ -211,8 +211,8 @@ void CPolylineScan::AddScanPoint(const double* machinePoint, const double* appro
         if (tipOffset && m_links.applyTipOffset) m_links.applyTipOffset(machine, machine);
         for (int i = 0; i < 3; ++i) machine[i] += delta[i];
         auto* point = new CPmacPt(kind);
-        McsToPcs(point->position, machine, CurrentPcsSlot, 1);
-        point->pcsSlot = CurrentPcsSlot;
+        m_features.pcs.McsToPcs(point->position, machine, m_features.pcs.current, 1);
+        point->pcsSlot = m_features.pcs.current;
         point->rotary = 0.0;
         point->SetCurrentProbe();
         path.Add(point);

@@ -89,17 +89,17 @@ void CRadiusScan::BuildPath() {
     double d[3];
     VecNormalize(d, m_dPlaneNormal, 3);
     VecCopy(m_dProbingVector, d, 3);
-    view_tp& frame = PcsTable[kCadPcsSlot];
+    view_tp& frame = m_features.pcs.records[kCadPcsSlot];
     frame.number = kCadPcsSlot;
     frame.SetComplete();
-    const std::int16_t slot = CurrentPcsSlot;
-    auto inPcs = [slot](const double* v, int axis) {
+    const std::int16_t slot = m_features.pcs.current;
+    auto inPcs = [this, slot](const double* v, int axis) {
         double p[3];
-        RotateToPcs(p, v, slot);
+        m_features.pcs.RotateToPcs(p, v, slot);
         return p[axis];
     };
     double dp[3];
-    RotateToPcs(dp, d, slot);
+    m_features.pcs.RotateToPcs(dp, d, slot);
     int c = 0;
     for (int i = 1; i < 3; ++i)
         if (std::fabs(dp[i]) > std::fabs(dp[c])) c = i;
@@ -107,7 +107,7 @@ void CRadiusScan::BuildPath() {
     frame.primary = c;
     if (dp[c] < 0.0)
         for (double& x : d) x = -x;
-    const view_tp& current = PcsRecord(slot);
+    const view_tp& current = m_features.pcs.Record(slot);
     double v[3], w[3];
     VecCross(v, c == 2 ? current.AxisX() : current.AxisZ(), d, 3);
     VecCross(w, d, v, 3);
@@ -127,13 +127,13 @@ void CRadiusScan::OnTaughtCircle(double radius, const double* centre, const doub
     m_strRadius = FormatString("%.*lf", DisplayDecimals(), radius * UnitFactor());
     VecCopy(m_dFirstTaught, first, 3);
     VecCopy(m_dLastTaught, last, 3);
-    McsToPcs(m_dArcCentre, centre, kCadPcsSlot, 1);
+    m_features.pcs.McsToPcs(m_dArcCentre, centre, kCadPcsSlot, 1);
     int cosine, sine, level;
     char projection = 0;
     ArcAxes(systemState.approachDir1, cosine, sine, level, projection);
     auto angle = [&](const double* machine) {
         double p[3];
-        McsToPcs(p, machine, kCadPcsSlot, 1);
+        m_features.pcs.McsToPcs(p, machine, kCadPcsSlot, 1);
         return std::atan2(p[sine] - m_dArcCentre[sine], p[cosine] - m_dArcCentre[cosine]) / kDegree;
     };
     m_dStartAngle = angle(first);
@@ -144,8 +144,8 @@ void CRadiusScan::OnTaughtCircle(double radius, const double* centre, const doub
 }
 
 void CRadiusScan::ShowTaught() {
-    McsToPcs(m_dFirstTaught, m_dFirstTaught, CurrentPcsSlot, 1);
-    McsToPcs(m_dLastTaught, m_dLastTaught, CurrentPcsSlot, 1);
+    m_features.pcs.McsToPcs(m_dFirstTaught, m_dFirstTaught, m_features.pcs.current, 1);
+    m_features.pcs.McsToPcs(m_dLastTaught, m_dLastTaught, m_features.pcs.current, 1);
     m_strStart = FormatString("%.2lf", m_dStartAngle);
     m_strStop = FormatString("%.2lf", m_dStopAngle);
 }
@@ -200,7 +200,7 @@ void CRadiusScan::OnOK() {
     double o[3], frameApproach[3];
     VecNormalize(frameApproach, m_dProbingVector, 3);
     for (double& x : frameApproach) x *= GetCurrentStylusRadius() + m_dStandOff;
-    PcsToMcs(o, frameApproach, kCadPcsSlot, 0);
+    m_features.pcs.PcsToMcs(o, frameApproach, kCadPcsSlot, 0);
     EnsurePath();
     CMeasureSession& session = m_features.session;
     const bool simulate = !session.HasHits() && !m_bExecute;
@@ -217,7 +217,7 @@ void CRadiusScan::OnOK() {
         inFrame[sine] = r * std::sin(start + i * h);
         inFrame[levelAxis] = level;
         double machine[3];
-        PcsToMcs(machine, inFrame, kCadPcsSlot, 1);
+        m_features.pcs.PcsToMcs(machine, inFrame, kCadPcsSlot, 1);
         AddScanPoint(machine, o, simulate, drive, false);
     }
     if (simulate && m_links.createScanFeature) m_links.createScanFeature(int(kScanCode));

@@ -160,8 +160,8 @@ void CScanSubClass::ScanNextPoint(bool constantClearance) {
         a[2] = p[2] + offset[2];
     }
     double pcsTarget[3], pcsApproach[3];
-    McsToPcs(pcsTarget, p, CurrentPcsSlot, 1);
-    McsToPcs(pcsApproach, a, CurrentPcsSlot, 1);
+    m_host.Features().pcs.McsToPcs(pcsTarget, p, m_host.Features().pcs.current, 1);
+    m_host.Features().pcs.McsToPcs(pcsApproach, a, m_host.Features().pcs.current, 1);
     m_host.SetCurrentTarget(pcsTarget, pcsApproach);
     p[2] -= overTravel;
     m_verticalMoves += 2;
@@ -221,8 +221,8 @@ void CScanSubClass::RunScanMoves() {
         a[axis] = p[axis] + offset[axis];
     }
     double pcsTarget[3], pcsApproach[3];
-    McsToPcs(pcsTarget, p, CurrentPcsSlot, 1);
-    McsToPcs(pcsApproach, a, CurrentPcsSlot, 1);
+    m_host.Features().pcs.McsToPcs(pcsTarget, p, m_host.Features().pcs.current, 1);
+    m_host.Features().pcs.McsToPcs(pcsApproach, a, m_host.Features().pcs.current, 1);
     m_host.SetCurrentTarget(pcsTarget, pcsApproach);
     switch (dir) {
     case kDirPlusX: p[0] += overTravel; break;

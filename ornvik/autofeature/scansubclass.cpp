@@ -90,7 +90,7 @@ int CScanSubClass::CaptureCorners() {
     const std::vector<ScanPoint> hits = HitPoints(session);
     for (double& c : cornerCentroid) c = 0.0;
     for (int i = 0; i < 4; ++i) {
-        McsToPcs(corners[i], hits[i].data(), CurrentPcsSlot, 1);
+        m_host.Features().pcs.McsToPcs(corners[i], hits[i].data(), m_host.Features().pcs.current, 1);
         for (int n = 0; n < 3; ++n) cornerCentroid[n] += corners[i][n] / 4.0;
     }
     scanPlaneHeight = cornerCentroid[2];
@@ -158,7 +158,7 @@ int CScanSubClass::BuildBoundaryGrid() {
             const double q[3] = {x, y, cornerCentroid[2]};
             if (!Inside(q)) continue;
             ScanPoint m;
-            PcsToMcs(m.data(), q, CurrentPcsSlot, 1);
+            m_host.Features().pcs.PcsToMcs(m.data(), q, m_host.Features().pcs.current, 1);
             points.push_back(m);
         }
     }
@@ -175,12 +175,13 @@ int CScanSubClass::CaptureCircle() {
     const std::vector<ScanPoint> hits = HitPoints(session);
     double radius = 0.0, centre[3] = {0.0, 0.0, 0.0};
     char plane = 0;
-    if (FitCircle(HitView(hits[0].data(), int(hits.size())), radius, centre, CurrentPcsSlot, plane) != 1) {
+    const std::int16_t current = m_host.Features().pcs.current;
+    if (FitCircle(HitView(hits[0].data(), int(hits.size())), radius, centre, current, plane) != 1) {
         m_host.ShowMessage("The captured points do not make a circle.");
         return 0;
     }
     double pcs[3];
-    McsToPcs(pcs, centre, CurrentPcsSlot, 1);
+    m_host.Features().pcs.McsToPcs(pcs, centre, m_host.Features().pcs.current, 1);
     if (teachCircleExclusion) {
         SetExclusionCircle(radius, pcs);
         session.command = 0;
@@ -191,7 +192,7 @@ int CScanSubClass::CaptureCircle() {
         double z = 0.0;
         for (const ScanPoint& h : hits) {
             double p[3];
-            McsToPcs(p, h.data(), CurrentPcsSlot, 1);
+            m_host.Features().pcs.McsToPcs(p, h.data(), m_host.Features().pcs.current, 1);
             z += p[2] / double(hits.size());
         }
         pcs[2] = z;
@@ -203,13 +204,13 @@ int CScanSubClass::CaptureCircle() {
 void CScanSubClass::SetBoundaryCircle(double radius, const double* pcsCentre) {
     boundaryRadius = radius;
     scanPlaneHeight = pcsCentre[2];
-    PcsToMcs(boundaryCentre, pcsCentre, CurrentPcsSlot, 1);
+    m_host.Features().pcs.PcsToMcs(boundaryCentre, pcsCentre, m_host.Features().pcs.current, 1);
 }
 
 void CScanSubClass::SetExclusionCircle(double radius, const double* pcsCentre) {
     exclusionRadius = radius;
     const double onPlane[3] = {pcsCentre[0], pcsCentre[1], 0.0};
-    PcsToMcs(exclusionCentre, onPlane, CurrentPcsSlot, 1);
+    m_host.Features().pcs.PcsToMcs(exclusionCentre, onPlane, m_host.Features().pcs.current, 1);
 }
 
 int CScanSubClass::BuildRadialGrid() {
@@ -238,8 +239,8 @@ int CScanSubClass::CaptureEndPoints() {
     const std::vector<ScanPoint> hits = HitPoints(session);
     for (auto& corner : corners)
         for (double& v : corner) v = 0.0;
-    McsToPcs(corners[0], hits[0].data(), CurrentPcsSlot, 1);
-    McsToPcs(corners[1], hits[1].data(), CurrentPcsSlot, 1);
+    m_host.Features().pcs.McsToPcs(corners[0], hits[0].data(), m_host.Features().pcs.current, 1);
+    m_host.Features().pcs.McsToPcs(corners[1], hits[1].data(), m_host.Features().pcs.current, 1);
     return 1;
 }
 
@@ -255,7 +256,7 @@ int CScanSubClass::BuildLinePath(int direction) {
         double q[3];
         for (int n = 0; n < 3; ++n) q[n] = corners[0][n] + i * gridDistance * d[n] / length;
         ScanPoint m;
-        PcsToMcs(m.data(), q, CurrentPcsSlot, 1);
+        m_host.Features().pcs.PcsToMcs(m.data(), q, m_host.Features().pcs.current, 1);
         points.push_back(m);
     }
     double* offset = m_host.ScanApproachOffset();
@@ -280,7 +281,7 @@ bool CScanSubClass::NotTaughtForExclusion() {
 // The bounds were made from the corners in the current PCS, so the targets are tested there too.
 bool CScanSubClass::InsideQuad(const ScanPoint& p) const {
     double q[3];
-    McsToPcs(q, p.data(), CurrentPcsSlot, 1);
+    m_host.Features().pcs.McsToPcs(q, p.data(), m_host.Features().pcs.current, 1);
     return Inside(q);
 }
 

@@ -345,12 +345,12 @@ int CCadPart::CadAlignLevel(int command) {
     if (!FindCadEntity(*this, replay || m_host.FeatureHost().runStatus.Active(), kKeyCadLevelValue, e)) return 1;
     IwVector3d axis;
     if (!e.face || !IsAxisSurface(e.kind) || !EntityDirection(e, axis)) return 1;
-    const view_tp before = PcsTable[kCadPcsSlot];
-    view_tp& cad = PcsTable[kCadPcsSlot];
+    const view_tp before = m_host.FeatureHost().pcs.records[kCadPcsSlot];
+    view_tp& cad = m_host.FeatureHost().pcs.records[kCadPcsSlot];
 
     double v[3], d[3];
     axis.Get(v);
-    RotateToPcs(d, v, kCadPcsSlot);
+    m_host.FeatureHost().pcs.RotateToPcs(d, v, kCadPcsSlot);
     const int h = VecMaxAbsIndex(d, 3);
     cad.planeAxis = h;
     if (d[h] < 0.0) VecScale(v, -1.0, v, 3);
@@ -382,7 +382,7 @@ int CCadPart::CadAlignRotate(int command) {
     const bool acts = e.face ? IsAxisSurface(e.kind) : e.kind == kCadLineKind;
     IwVector3d direction;
     if (!acts || !EntityDirection(e, direction)) return 1;
-    view_tp& cad = PcsTable[kCadPcsSlot];
+    view_tp& cad = m_host.FeatureHost().pcs.records[kCadPcsSlot];
     const int a = cad.planeAxis;
     // Align turns about the axis Orient levelled: without one there is nothing to turn about.
     if (a < 0 || a > 2) return 1;
@@ -390,7 +390,7 @@ int CCadPart::CadAlignRotate(int command) {
 
     double v[3], d[3];
     direction.Get(v);
-    RotateToPcs(d, v, kCadPcsSlot);
+    m_host.FeatureHost().pcs.RotateToPcs(d, v, kCadPcsSlot);
     VecNormalize(d, d, 3);
     int h = VecMaxAbsIndex(d, 3);
     // A direction that runs mostly along the levelled axis still names one of the other two.
@@ -501,11 +501,11 @@ int CCadPart::CadAlignOrigin(int command) {
     for (int axis = 0; axis < 3; ++axis)
         if (cleared & (1 << axis)) q[axis] = 0.0;
 
-    view_tp& cad = PcsTable[kCadPcsSlot];
+    view_tp& cad = m_host.FeatureHost().pcs.records[kCadPcsSlot];
     const view_tp before = cad;
     double offset[3], move[3];
     q.Get(offset);
-    PcsToMcs(move, offset, kCadPcsSlot, 0);
+    m_host.FeatureHost().pcs.PcsToMcs(move, offset, kCadPcsSlot, 0);
     VecAdd(cad.origin, cad.origin, move, 3);
     m_host.GraphicWin().ComputeViewExtents(false);
     m_host.GraphicWin().OnRefresh();
@@ -541,7 +541,7 @@ void CCadPart::RunCadAlignmentStep(const ent_tp& step) {
 void CCadPart::SetOriginFromCad(int command) {
     const CGraphicWin::CadPick* picks = m_host.GraphicWin().m_CadPicks;
     if (command == ID_CAD_PICK_ORIGIN) {
-        view_tp& cad = PcsTable[kCadPcsSlot];
+        view_tp& cad = m_host.FeatureHost().pcs.records[kCadPcsSlot];
         const view_tp before = cad;
         VecCopy(cad.origin, picks[0].point, 3);
         m_host.GraphicWin().ComputeViewExtents(false);
@@ -586,12 +586,12 @@ void CCadPart::SetOriginFromCad(int command) {
         return;
     }
 
-    const std::int16_t n = NewPcsSlotOrRefuse(*m_pPcsHost);
+    const std::int16_t n = NewPcsSlotOrRefuse(m_host.FeatureHost().pcs, *m_pPcsHost);
     if (n < 0) return;
-    view_tp& record = PcsTable[n];
+    view_tp& record = m_host.FeatureHost().pcs.records[n];
     if (command == ID_CAD_TRANSLATE_ORIGIN) {
-        record = PcsRecord(CurrentPcsSlot);
-        VecCopy(PcsTable[kCadPcsSlot].origin, picks[0].point, 3);
+        record = m_host.FeatureHost().pcs.Record(m_host.FeatureHost().pcs.current);
+        VecCopy(m_host.FeatureHost().pcs.records[kCadPcsSlot].origin, picks[0].point, 3);
     } else {
         systemState.generalFlags.SetBits(kUnderConstruction, false);
         record.SetComplete();
@@ -602,8 +602,8 @@ void CCadPart::SetOriginFromCad(int command) {
         if (record.secondary < 0) record.secondary = record.primary == 2 ? 1 : 2;
     }
     VecCopy(record.origin, picks[0].point, 3);
-    record.number = ++PcsNumberCounter;
-    CurrentPcsSlot = LatestPcsSlot = n;
+    record.number = ++m_host.FeatureHost().pcs.counter;
+    m_host.FeatureHost().pcs.current = m_host.FeatureHost().pcs.latest = n;
 
     // Neither command has a program step of its own: the new system stands without one.
     m_host.FeatureHost().session.command = 0;

@@ -79,7 +79,7 @@ bool IsFeatureFromCadCommand(int command) {
 // The feature of the entity by the command, in the current slot; null when it makes none. converted tells
 // whether the entity had the command's form.
 ent_tp* MakeFeature(CFeatureHost& host, int command, IwCurve* curve, IwSurface* surface, bool& converted) {
-    const std::int16_t slot = CurrentPcsSlot;
+    const std::int16_t slot = host.pcs.current;
     const Frame cad = SlotFrame(kCadPcsSlot), current = SlotFrame(slot);
     double a[3], b[3], c[3];
     switch (command) {

@@ -458,8 +458,9 @@ const CProfileModel* CCadPart::GetProfileModel() const {
     if (!m_pCadModel) return nullptr;
     m_profileModel = CProfileModel{};
     m_profileModel.body = m_pCadModel;
-    if (CurrentPcsSlot != 0 && IsPcsSlot(CurrentPcsSlot)) {
-        const view_tp& current = PcsRecord(CurrentPcsSlot);
+    const CPcsTable& pcs = m_host.FeatureHost().pcs;
+    if (pcs.current != 0 && IsPcsSlot(pcs.current)) {
+        const view_tp& current = pcs.Record(pcs.current);
         std::memcpy(m_profileModel.axes, current.axes, sizeof m_profileModel.axes);
     }
     // The machine point that is the model's origin, as the graphics view places the model.

@@ -38,8 +38,8 @@ const CadModelMove* FindCadModelMove(int code) {
     return nullptr;
 }
 
-IwVector3d CurrentAxis(int axis) {
-    const double* row = PcsRecord(CurrentPcsSlot).axes[axis];
+IwVector3d CurrentAxis(const CPcsTable& pcs, int axis) {
+    const double* row = pcs.Record(pcs.current).axes[axis];
     return {row[0], row[1], row[2]};
 }
 }  // namespace
@@ -52,14 +52,15 @@ int CCadPart::RotateCadModel(int code) {
     }
     IwStatus status = IW_SUCCESS;
     IwAxis2Placement placement;
+    const CPcsTable& pcs = m_host.FeatureHost().pcs;
     if (move->move == CadMove::Rotate) {
         // Turned from the machine frame about the current axis, so that the turn is the same about any
         // current system and its inverse command gives the model back.
         placement.SetCanonical({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
-        status = placement.RotateAboutAxis(move->degrees * kRadiansPerDegree, CurrentAxis(move->axis));
+        status = placement.RotateAboutAxis(move->degrees * kRadiansPerDegree, CurrentAxis(pcs, move->axis));
         if (status == IW_SUCCESS) status = m_pCadModel->Transform(placement);
     } else {
-        status = placement.SetCanonical({0, 0, 0}, CurrentAxis(move->axis), CurrentAxis(move->planeAxis));
+        status = placement.SetCanonical({0, 0, 0}, CurrentAxis(pcs, move->axis), CurrentAxis(pcs, move->planeAxis));
         if (status == IW_SUCCESS) status = m_pCadModel->Mirror(placement);
     }
     if (status != IW_SUCCESS) iwos_ErrorMessage(status, __FILE__, __LINE__);

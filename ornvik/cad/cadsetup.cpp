@@ -109,7 +109,7 @@ ent_tp* CCadPart::NewNumberedStep(std::int16_t kind) {
 
 ent_tp* CCadPart::NewCadSetupStep(std::int16_t kind) {
     ent_tp* step = NewNumberedStep(kind);
-    step->pcsSlot = CurrentPcsSlot;
+    step->pcsSlot = m_host.FeatureHost().pcs.current;
     // The step takes over the path taught before it.
     systemState.generalFlags.SetBits(Bitflags::TaughtPath, true);
     step->flags = systemState.generalFlags.GetWord();

@@ -1,6 +1,7 @@
 // The cone analyses: a cone derived from a measured one that reports its diameter at an offset from the
 // base plane, the offset at a diameter, or where a test ball seats.
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/model/featurehost.h"
 #include "ornvik/measure/measurehost.h"
 #include "ornvik/measure/measuring.h"
 #include "ornvik/model/measuresession.h"
@@ -28,7 +29,7 @@ ent_tp* CConstructing::DeriveCone(const ent_tp& source) const {
     flags.SetBits(Bitflags::TaughtPath, false);
     const ConeBlock& c = source.block.cone;
     ConeParams p;
-    p.slot = CurrentPcsSlot;
+    p.slot = Features().pcs.current;
     p.method = 'R';
     p.flags = &flags;
     p.axisStart = c.axisStart;

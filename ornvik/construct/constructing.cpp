@@ -174,7 +174,7 @@ bool CConstructing::AskBasePlane(char& key) {
 ent_tp* CConstructing::NewConstructedPoint(const double point[3], std::int16_t slot, char plane) {
     double location[3];
     const double approach[3] = {0.0, 0.0, 1.0};
-    McsToPcs(location, point, slot, 1);
+    Features().pcs.McsToPcs(location, point, slot, 1);
     PointParams params;
     params.slot = slot;
     params.method = 'C';
@@ -231,7 +231,7 @@ void CConstructing::AddSourcePoint(const ent_tp& source, CFeatTypeFlags& flags) 
         sourceClass = CircleLikeClass(source.approachDirection);
         double pcs[3];
         for (int axis = 0; axis < 3; ++axis) pcs[axis] = source.GetOutputValue(axis, false, true);
-        PcsToMcs(point, pcs, std::int16_t(source.pcsSlot), 1);
+        Features().pcs.PcsToMcs(point, pcs, std::int16_t(source.pcsSlot), 1);
         break;
     }
     default: return;
@@ -355,7 +355,8 @@ bool CConstructing::IsEnabled(UINT command) const {
         if (buildingPcs) return false;
         const Pair pair = PairForEnabling();
         if (!pair.first || !pair.second) return false;
-        if (pair.first->pcsSlot != CurrentPcsSlot || pair.second->pcsSlot != CurrentPcsSlot) return false;
+        const std::int16_t current = Features().pcs.current;
+        if (pair.first->pcsSlot != current || pair.second->pcsSlot != current) return false;
         CFeatTypeFlags a, b;
         a.SetDirectionClass(*pair.first);
         b.SetDirectionClass(*pair.second);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/model/featurehost.h"
 #include "ornvik/geometry/planegeom.h"
 #include "ornvik/measure/measurehost.h"
 #include "ornvik/measure/measuring.h"
@@ -27,14 +28,14 @@ constexpr double kDegreesPerRadian = 57.29577951308232997;
 int NormalAxisOf(char letter) { return letter == 'A' ? 2 : letter == 'B' ? 0 : letter == 'C' ? 1 : -1; }
 
 // The point a distance measures from, in the current system.
-void SourcePoint(const ent_tp& f, double out[3]) {
+void SourcePoint(const CPcsTable& pcs, const ent_tp& f, double out[3]) {
     if (f.kind == kKindCircle || f.kind == kKindCone) {
         f.GetCentre(out);
     } else if (f.kind == kKindPlane) {
         double p[3], n[3];
         bool crosses[3];
-        McsToPcs(p, f.block.plane.point, std::int16_t(f.pcsSlot), 1);
-        McsToPcs(n, f.block.plane.normal, std::int16_t(f.pcsSlot), 0);
+        pcs.McsToPcs(p, f.block.plane.point, std::int16_t(f.pcsSlot), 1);
+        pcs.McsToPcs(n, f.block.plane.normal, std::int16_t(f.pcsSlot), 0);
         PlaneAxisIntercepts(p, n, out, crosses);
     } else {
         VecCopy(out, f.location, 3);
@@ -42,14 +43,15 @@ void SourcePoint(const ent_tp& f, double out[3]) {
 }
 
 // A sphere against a plane: its centre and the foot of the centre on the plane, current system.
-void SpherePlanePoints(const ent_tp& sphere, const ent_tp& plane, double atSphere[3], double atPlane[3]) {
+void SpherePlanePoints(const CPcsTable& pcs, const ent_tp& sphere, const ent_tp& plane, double atSphere[3],
+                       double atPlane[3]) {
     const double* c = sphere.block.sphere.centre;
     double n[3], d[3], foot[3];
     VecNormalize(n, plane.block.plane.normal, 3);
     VecSub(d, c, plane.block.plane.point, 3);
     VecLinComb(foot, 1.0, c, -VecDot(d, n, 3), n, 3);
-    McsToPcs(atSphere, c, CurrentPcsSlot, 1);
-    McsToPcs(atPlane, foot, CurrentPcsSlot, 1);
+    pcs.McsToPcs(atSphere, c, pcs.current, 1);
+    pcs.McsToPcs(atPlane, foot, pcs.current, 1);
 }
 
 bool TakesLineCase(const ent_tp& f) {
@@ -57,11 +59,11 @@ bool TakesLineCase(const ent_tp& f) {
 }
 
 // The distance of a feature's location from a line, in the line's plane, along the axis across the line.
-char LineDistance(const ent_tp& line, const ent_tp& other, char code, double vector[3]) {
+char LineDistance(const CPcsTable& pcs, const ent_tp& line, const ent_tp& other, char code, double vector[3]) {
     double location[3], a[3], b[3], along[3];
     VecCopy(location, other.location, 3);
-    McsToPcs(a, line.block.line.start, CurrentPcsSlot, 1);
-    McsToPcs(b, line.block.line.end, CurrentPcsSlot, 1);
+    pcs.McsToPcs(a, line.block.line.start, pcs.current, 1);
+    pcs.McsToPcs(b, line.block.line.end, pcs.current, 1);
     const char letter = line.GetPlaneLetter();
     // The line's plane is where the distance lies: the line is flattened into it with the location.
     if (const int normal = NormalAxisOf(letter); normal >= 0) location[normal] = a[normal] = b[normal] = 0.0;
@@ -153,15 +155,16 @@ int CConstructing::OnConstructDistance(UINT command) {
     classA.SetDirectionClass(a);
     classB.SetDirectionClass(b);
     char code = DistanceProjectionCode(classA.GetWord() | classB.GetWord());
-    if (!a.IsReportable() || !b.IsReportable() || a.pcsSlot != b.pcsSlot || a.pcsSlot != CurrentPcsSlot || !code) {
+    const std::int16_t current = Features().pcs.current;
+    if (!a.IsReportable() || !b.IsReportable() || a.pcsSlot != b.pcsSlot || a.pcsSlot != current || !code) {
         Refuse();
         return 1;
     }
     double p1[3], p2[3];
-    SourcePoint(a, p1);
-    SourcePoint(b, p2);
-    if (a.kind == kKindSphere && b.kind == kKindPlane) SpherePlanePoints(a, b, p1, p2);
-    if (a.kind == kKindPlane && b.kind == kKindSphere) SpherePlanePoints(b, a, p2, p1);
+    SourcePoint(Features().pcs, a, p1);
+    SourcePoint(Features().pcs, b, p2);
+    if (a.kind == kKindSphere && b.kind == kKindPlane) SpherePlanePoints(Features().pcs, a, b, p1, p2);
+    if (a.kind == kKindPlane && b.kind == kKindSphere) SpherePlanePoints(Features().pcs, b, a, p2, p1);
 
     const bool extended = command == ID_CONSTRUCT_EXT_DISTANCE;
     const bool circles = a.kind == kKindCircle && b.kind == kKindCircle;
@@ -183,12 +186,12 @@ int CConstructing::OnConstructDistance(UINT command) {
         if (const int normal = NormalAxisOf(code); normal >= 0) p1[normal] = p2[normal] = 0.0;
         VecSub(vector, p1, p2, 3);
         if (a.kind == kKindLine && TakesLineCase(b))
-            code = LineDistance(a, b, code, vector);
+            code = LineDistance(Features().pcs, a, b, code, vector);
         else if (b.kind == kKindLine && TakesLineCase(a))
-            code = LineDistance(b, a, code, vector);
+            code = LineDistance(Features().pcs, b, a, code, vector);
     }
     systemState.generalFlags.SetBits(Bitflags::TaughtPath, false);
-    ent_tp* record = OfferAndAppend(NewType68Feature(Features(), vector, code, CurrentPcsSlot, 0, 0, method,
+    ent_tp* record = OfferAndAppend(NewType68Feature(Features(), vector, code, Features().pcs.current, 0, 0, method,
                                                      &systemState.generalFlags, nullptr));
     if (record) {
         record->auxInt1 = method == 'C' ? 'D' : first;
@@ -218,13 +221,13 @@ void CConstructing::OnConstructAngle() {
     const char code = AnglePlaneCode(plane1.GetWord() | plane2.GetWord());
     VecNormalize(d1, d1, 3);
     VecNormalize(d2, d2, 3);
-    McsToPcs(d1, d1, CurrentPcsSlot, 0);
-    McsToPcs(d2, d2, CurrentPcsSlot, 0);
+    Features().pcs.McsToPcs(d1, d1, Features().pcs.current, 0);
+    Features().pcs.McsToPcs(d2, d2, Features().pcs.current, 0);
     double planeAngles[3];
     PlaneAngles(d1, d2, planeAngles);
     const double angle = AngleBetweenVectors(d1, d2) * kDegreesPerRadian;
     systemState.generalFlags.SetBits(Bitflags::TaughtPath, false);
-    ent_tp* made = NewType65Feature(Features(), angle, planeAngles, code, CurrentPcsSlot, 0, 0,
+    ent_tp* made = NewType65Feature(Features(), angle, planeAngles, code, Features().pcs.current, 0, 0,
                                     &systemState.generalFlags);
     if (made) made->method = 'C';
     ent_tp* record = OfferAndAppend(made);

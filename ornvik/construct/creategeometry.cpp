@@ -343,12 +343,13 @@ bool CCreateGeometryDlg::SetReferenceFeature() {
         AfxMessageBox(Text(kIdsNoPlaneReference).c_str(), MB_OK | MB_ICONEXCLAMATION, kIdsNoPlaneReference);
         return false;
     }
+    const CPcsTable& pcs = features.pcs;
     if (last->kind == kKindLine) {
-        McsToPcs(m_dReferenceOrigin, last->block.line.end, CurrentPcsSlot, 1);
+        pcs.McsToPcs(m_dReferenceOrigin, last->block.line.end, pcs.current, 1);
     } else {
         double machine[3];
-        PcsToMcs(machine, last->location, std::int16_t(last->pcsSlot == 0 ? CurrentPcsSlot : last->pcsSlot), 1);
-        McsToPcs(m_dReferenceOrigin, machine, CurrentPcsSlot, 1);
+        pcs.PcsToMcs(machine, last->location, std::int16_t(last->pcsSlot == 0 ? pcs.current : last->pcsSlot), 1);
+        pcs.McsToPcs(m_dReferenceOrigin, machine, pcs.current, 1);
     }
     m_strReferenceLabel = FormatTrimmed(last->featureNumber, 0);
     return true;
@@ -399,14 +400,14 @@ CCreateGeometryDlg::Result CCreateGeometryDlg::Create() {
     CMeasureSession& session = features.session;
     session.ClearHits();
     const bool mcs = m_bCreateInMcs != 0;
-    const std::int16_t slot = CurrentPcsSlot;
+    const std::int16_t slot = m_host.GetMeasuring().Pcs().current;
     const bool relative = m_nPcsMode == 0;
     const bool threeD = m_n2d3d == 1 || mcs || !m_bPlaneCapable;
     auto toMachine = [&](double out[3], const double p[3], bool always) {
         if (mcs && !always)
             VecCopy(out, p, 3);
         else
-            PcsToMcs(out, p, slot, 1);
+            m_host.GetMeasuring().Pcs().PcsToMcs(out, p, slot, 1);
     };
     // The typed positions, the reference origin added.
     double typed[4][3] = {}, p[4][3] = {};
@@ -491,10 +492,10 @@ CCreateGeometryDlg::Result CCreateGeometryDlg::Create() {
             for (int h = 0; h < hits; ++h) AddHit(session, machine[h == 0 ? 0 : 1], projection);
             session.requiredHits = hits;
             double pcs[2][3], location[3] = {}, parallel[3] = {}, fixing[3] = {}, direction[3], rotated[3];
-            for (int end = 0; end < 2; ++end) McsToPcs(pcs[end], machine[end], slot, 1);
+            for (int end = 0; end < 2; ++end) m_host.GetMeasuring().Pcs().McsToPcs(pcs[end], machine[end], slot, 1);
             LineAxisIntercept(pcs[0], pcs[1], location, projection, parallel, fixing, slot);
             VecSub(direction, machine[1], machine[0], 3);
-            RotateToPcs(rotated, direction, slot);
+            m_host.GetMeasuring().Pcs().RotateToPcs(rotated, direction, slot);
             const int axis = VecMaxAbsIndex(rotated, 3);
             char& approach = systemState.approachDir1;
             if (axis == 0 && projection == 'A') approach = '9';
@@ -542,7 +543,7 @@ CCreateGeometryDlg::Result CCreateGeometryDlg::Create() {
         case kKindCylinder: {
             double axis[3], rotated[3], ends[2][3], location[3] = {};
             VecSub(axis, p[0], p[1], 3);
-            RotateToPcs(rotated, axis, slot);
+            m_host.GetMeasuring().Pcs().RotateToPcs(rotated, axis, slot);
             const char axisCode = "642"[VecMaxAbsIndex(rotated, 3)];
             double line[6], plane[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
             VecCopy(line, p[0], 3);
@@ -571,7 +572,7 @@ CCreateGeometryDlg::Result CCreateGeometryDlg::Create() {
         if (polar) {
             PolarArrayPosition(typed[0], m_nPlane, m_arraySpec.angleStep, item + 1, p[0]);
             if (relative) VecAdd(p[0], p[0], m_dReferenceOrigin, 3);
-            PcsToMcs(machine[0], p[0], slot, 1);
+            m_host.GetMeasuring().Pcs().PcsToMcs(machine[0], p[0], slot, 1);
             continue;
         }
         for (int end = 0; end < 2; ++end) {

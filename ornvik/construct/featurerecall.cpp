@@ -633,7 +633,7 @@ void CFeatureRecall::PreviewRecall() {
         break;
     case kKindCylinder: {
         double pierce[3];
-        PierceCurrentPlane(c.block.cylinder.axisStart, c.block.cylinder.axisEnd, pierce);
+        PierceCurrentPlane(theProcessPcsTable, c.block.cylinder.axisStart, c.block.cylinder.axisEnd, pierce);
         McsToPcs(c.location, pierce, CurrentPcsSlot, 1);
         c.pcsSlot = CurrentPcsSlot;
         m_strChangeCaption = SizeModeLabel(c.GetSizeMode()) + "  Cylinder";
@@ -792,7 +792,7 @@ void CFeatureRecall::PreviewCone() {
     ent_tp& c = *m_pCopy;
     const bool polar = c.flags.TestBits(Bitflags::Polar);
     double pierce[3];
-    PierceCurrentPlane(c.block.cone.axisStart, c.block.cone.axisEnd, pierce);
+    PierceCurrentPlane(theProcessPcsTable, c.block.cone.axisStart, c.block.cone.axisEnd, pierce);
     McsToPcs(c.location, pierce, CurrentPcsSlot, 1);
     c.pcsSlot = CurrentPcsSlot;
     const int option = m_nOption;

@@ -64,7 +64,7 @@ int CConstructPart::OnMathFunction(UINT command) {
     }
     MainObject* program = features.GetProgramObject(1);
     CMathFunctionInputs inputs;
-    std::int16_t slot = CurrentPcsSlot;
+    std::int16_t slot = FeatureHost().pcs.current;
     for (int id : ids) {
         // A missing input would leave the means and limits of fewer features than the count says.
         const ent_tp* input = FindById(program, id);
@@ -81,7 +81,7 @@ int CConstructPart::OnMathFunction(UINT command) {
     if (result.point) {
         double machine[3];
         const double none[3] = {0.0, 0.0, 0.0};
-        PcsToMcs(machine, result.values, CurrentPcsSlot, 1);
+        FeatureHost().pcs.PcsToMcs(machine, result.values, FeatureHost().pcs.current, 1);
         PointParams p;
         p.slot = slot;
         p.method = result.method;
@@ -171,7 +171,7 @@ void CConstructPart::ImportPolyline(const CString&) {
     record->plane = '5';
     record->flags = systemState.generalFlags.GetWord();
     record->locked = systemState.libraryLock;
-    record->pcsSlot = CurrentPcsSlot;
+    record->pcsSlot = FeatureHost().pcs.current;
     record->stylusId = std::int16_t(GetCurrentStylusId(features));
     record->AssignUniqueId(FeatureHost().runStatus.Active());
     ++features.featureCount;
@@ -209,8 +209,8 @@ void CConstructPart::ImportPolyline(const CString&) {
 
 void CConstructPart::OnFeatureSelectionTool() {
     CFeatureSelection dialog(*this, FeatureHost().runStatus);
-    dialog.m_nPcsCount = PcsNumberCounter;
-    dialog.m_nCurrentPcs = PcsRecord(CurrentPcsSlot).number;
+    dialog.m_nPcsCount = FeatureHost().pcs.counter;
+    dialog.m_nCurrentPcs = FeatureHost().pcs.Record(FeatureHost().pcs.current).number;
     if (dialog.DoModal() != IDOK) return;
     const UINT command = UINT(dialog.m_nCommand);
     switch (command) {
@@ -231,8 +231,8 @@ void CConstructPart::OnFeatureSelectionTool() {
 int CConstructPart::ChooseJumpFeature(CWnd* pParent) {
     FeatureHost().ClearSelection();
     CFeatureSelection dialog(*this, FeatureHost().runStatus, pParent);
-    dialog.m_nPcsCount = PcsNumberCounter;
-    dialog.m_nCurrentPcs = PcsRecord(CurrentPcsSlot).number;
+    dialog.m_nPcsCount = FeatureHost().pcs.counter;
+    dialog.m_nCurrentPcs = FeatureHost().pcs.Record(FeatureHost().pcs.current).number;
     dialog.m_bJumpMode = 1;
     if (dialog.DoModal() != IDOK || !m_pConstructSel || m_nConstructSel < 1) return 0;
     return int(m_pConstructSel[0]);

@@ -11,6 +11,7 @@
 #include "ornvik/construct/offsetgeom.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/measure/measuring.h"
 #include "ornvik/measure/measurehost.h"
 #include "ornvik/graphics/graphicselection.h"
 #include "ornvik/model/attribkeys.h"
@@ -61,10 +62,10 @@ Bitflags ConstructionFlags() {
 }
 
 // A constructed line or plane in the current system, in the source's working plane.
-LinePlaneParams OffsetParams(const double* first, const double* second, const double* local, const ent_tp& source,
-                             const Bitflags& flags) {
+LinePlaneParams OffsetParams(const CPcsTable& pcs, const double* first, const double* second, const double* local,
+                             const ent_tp& source, const Bitflags& flags) {
     LinePlaneParams p;
-    p.slot = CurrentPcsSlot;
+    p.slot = pcs.current;
     p.method = 'C';
     p.flags = &flags;
     p.first = first;
@@ -98,7 +99,8 @@ ent_tp* FindOffsetSource(CConstructPartHost& host, const OffsetKind& want) {
     }
     const int id = picks.GetAt(0) - CGraphicSelection::kIdOffset;
     ent_tp* source = program && id > 0 ? program->FindFeatureById(id) : nullptr;
-    if (!source || source->kind != want.kind || (want.currentSlotOnly && source->pcsSlot != CurrentPcsSlot)) {
+    const std::int16_t current = host.GetMeasuring().Pcs().current;
+    if (!source || source->kind != want.kind || (want.currentSlotOnly && source->pcsSlot != current)) {
         ShowBox(AfxFormatStringId(kIdsSourceKind, 1, AfxLoadString(want.kindNameId).c_str()));
         return nullptr;
     }
@@ -161,9 +163,10 @@ void CConstructPart::OnConstructOffsetPlane() {
     double point[3], normal[3], local[3];
     OffsetPlanePoint(source->block.plane.point, source->block.plane.normal, d, point);
     VecNormalize(normal, source->block.plane.normal, 3);
-    McsToPcs(local, point, CurrentPcsSlot, 1);
+    FeatureHost().pcs.McsToPcs(local, point, FeatureHost().pcs.current, 1);
     const Bitflags flags = ConstructionFlags();
-    FinishOffsetFeature(NewPlaneFeature(FeatureHost(), OffsetParams(point, normal, local, *source, flags)), source, &d);
+    const LinePlaneParams params = OffsetParams(FeatureHost().pcs, point, normal, local, *source, flags);
+    FinishOffsetFeature(NewPlaneFeature(FeatureHost(), params), source, &d);
 }
 
 void CConstructPart::OnConstructOffsetLine() {
@@ -176,13 +179,15 @@ void CConstructPart::OnConstructOffsetLine() {
     }
     const double* start = source->block.line.start;
     const double* end = source->block.line.end;
-    const int axis = OffsetLineNormalAxis(source->GetPlaneLetter(), PcsRecord(CurrentPcsSlot).planeAxis);
+    const CPcsTable& pcs = FeatureHost().pcs;
+    const int axis = OffsetLineNormalAxis(source->GetPlaneLetter(), pcs.Record(pcs.current).planeAxis);
     double first[3], second[3], local[3];
-    OffsetLineStart(start, end, axis, CurrentPcsSlot, d, first);
+    OffsetLineStart(start, end, axis, FeatureHost().pcs.current, d, first);
     for (int i = 0; i < 3; ++i) second[i] = first[i] + end[i] - start[i];
-    McsToPcs(local, first, CurrentPcsSlot, 1);
+    FeatureHost().pcs.McsToPcs(local, first, FeatureHost().pcs.current, 1);
     const Bitflags flags = ConstructionFlags();
-    ent_tp* record = NewLinePlaneFeature(FeatureHost(), kKindLine, OffsetParams(first, second, local, *source, flags));
+    const LinePlaneParams params = OffsetParams(FeatureHost().pcs, first, second, local, *source, flags);
+    ent_tp* record = NewLinePlaneFeature(FeatureHost(), kKindLine, params);
     if (!record) {
         EndOffsetConstruction(m_host, FeatureHost().runStatus);
         return;
@@ -222,13 +227,13 @@ void CConstructPart::OnConstructOffsetPoint() {
     }
     const std::int16_t sourceSlot = std::int16_t(source->pcsSlot);
     double local[3], machine[3];
-    McsToPcs(local, source->block.point.point, sourceSlot, 1);
+    FeatureHost().pcs.McsToPcs(local, source->block.point.point, sourceSlot, 1);
     for (int i = 0; i < 3; ++i) local[i] += v[i];
-    PcsToMcs(machine, local, sourceSlot, 1);
+    FeatureHost().pcs.PcsToMcs(machine, local, sourceSlot, 1);
     const double up[3] = {0.0, 0.0, 1.0};
     const Bitflags flags = ConstructionFlags();
     PointParams p;
-    p.slot = CurrentPcsSlot;
+    p.slot = FeatureHost().pcs.current;
     p.method = 'C';
     p.flags = &flags;
     p.raw = p.compensated = machine;

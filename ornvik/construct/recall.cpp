@@ -9,6 +9,7 @@
 #include "ornvik/construct/constructrun.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/measure/measuring.h"
 #include "ornvik/geometry/planegeom.h"
 #include "ornvik/measure/measurehost.h"
 #include "ornvik/model/attribkeys.h"
@@ -42,16 +43,18 @@ char LetterOf(char c) {
     }
 }
 
-void ToCurrent(double out[3], const double machine[3], char isPoint = 1) { McsToPcs(out, machine, CurrentPcsSlot, isPoint); }
+void ToCurrent(const CPcsTable& pcs, double out[3], const double machine[3], char isPoint = 1) {
+    pcs.McsToPcs(out, machine, pcs.current, isPoint);
+}
 }  // namespace
 
-int PierceCurrentPlane(const double start[3], const double end[3], double out[3]) {
+int PierceCurrentPlane(const CPcsTable& table, const double start[3], const double end[3], double out[3]) {
     double u[3], inPcs[3];
     VecSub(u, end, start, 3);
     VecNormalize(u, u, 3);
-    RotateToPcs(inPcs, u, CurrentPcsSlot);
+    table.RotateToPcs(inPcs, u, table.current);
     const int k = VecMaxAbsIndex(inPcs, 3);
-    const view_tp& pcs = PcsRecord(CurrentPcsSlot);
+    const view_tp& pcs = table.Record(table.current);
     const double* n = pcs.axes[k];
     double towards[3];
     VecSub(towards, pcs.origin, start, 3);
@@ -61,9 +64,9 @@ int PierceCurrentPlane(const double start[3], const double end[3], double out[3]
 }
 
 namespace {
-FeatureSource Source(const ent_tp& s, int root) {
+FeatureSource Source(const CPcsTable& pcs, const ent_tp& s, int root) {
     FeatureSource f;
-    f.slot = CurrentPcsSlot;
+    f.slot = pcs.current;
     f.method = 'R';
     f.ref = std::int16_t(s.GetUniqueId());
     f.flags = &systemState.generalFlags;
@@ -162,19 +165,19 @@ ent_tp* CRecall::RecallPoint(ent_tp& s, int mode) {
     double m[3];
     if (mode == kRecallAs3dPoint) {
         kindWord = kRecallAs3dPoint;
-        PcsToMcs(m, s.location, std::int16_t(s.pcsSlot), 1);
+        m_host.GetMeasuring().Pcs().PcsToMcs(m, s.location, std::int16_t(s.pcsSlot), 1);
     } else {
         VecCopy(m, s.block.point.rawPoint, 3);
         const bool radial = s.methodId == ID_MEASURE_IR_POINT || s.methodId == ID_MEASURE_OR_POINT;
         if (radial && s.method != 'C')
-            m_host.CompensateByDirection(m, CurrentPcsSlot, s.stylusId, s.plane, s.methodId);
+            m_host.CompensateByDirection(m, m_host.GetMeasuring().Pcs().current, s.stylusId, s.plane, s.methodId);
         else if (s.method == 'E')
-            PcsToMcs(m, s.location, std::int16_t(s.pcsSlot), 1);
+            m_host.GetMeasuring().Pcs().PcsToMcs(m, s.location, std::int16_t(s.pcsSlot), 1);
         else if (s.method != 'C')
-            m_host.CompensateByDirection(m, CurrentPcsSlot, s.stylusId, s.plane, mode);
+            m_host.CompensateByDirection(m, m_host.GetMeasuring().Pcs().current, s.stylusId, s.plane, mode);
     }
     double p[3];
-    ToCurrent(p, m);
+    ToCurrent(m_host.GetMeasuring().Pcs(), p, m);
 
     char plane = mode == kRecallAs3dPoint ? '5' : s.plane;
     if (const ent_tp* master = Master(m_run)) {
@@ -186,7 +189,7 @@ ent_tp* CRecall::RecallPoint(ent_tp& s, int mode) {
         kindWord = m_choice;
     }
     PointParams pp;
-    static_cast<FeatureSource&>(pp) = Source(s, m_root);
+    static_cast<FeatureSource&>(pp) = Source(m_host.GetMeasuring().Pcs(), s, m_root);
     pp.raw = s.method == 'E' ? m : s.block.point.rawPoint;
     pp.location = p;
     pp.compensated = m;
@@ -206,10 +209,10 @@ ent_tp* CRecall::RecallLine(ent_tp& s, bool& early) {
     CMeasureHost& out = m_host.GetMeasureHost();
     const char letter = s.GetPlaneLetter();
     double a[3], b[3], at[3];
-    ToCurrent(a, s.block.line.start);
-    ToCurrent(b, s.block.line.end);
+    ToCurrent(m_host.GetMeasuring().Pcs(), a, s.block.line.start);
+    ToCurrent(m_host.GetMeasuring().Pcs(), b, s.block.line.end);
     LinePlaneParams lp;
-    static_cast<FeatureSource&>(lp) = Source(s, m_root);
+    static_cast<FeatureSource&>(lp) = Source(m_host.GetMeasuring().Pcs(), s, m_root);
     lp.first = s.block.line.start;
     lp.second = s.block.line.end;
     lp.location = at;
@@ -244,7 +247,7 @@ ent_tp* CRecall::RecallLine(ent_tp& s, bool& early) {
     systemState.approachDir1 = s.approachDirection;
     systemState.workingPlane = letter;
     double parallel = 0.0, fixing = 0.0;
-    LineAxisIntercept(a, b, at, letter, &parallel, &fixing, CurrentPcsSlot);
+    LineAxisIntercept(a, b, at, letter, &parallel, &fixing, m_host.GetMeasuring().Pcs().current);
     if (const ent_tp* master = Master(m_run))
         systemState.secondPlane = master->axisCode;
     else if (m_choice != kRecallNoChoice && ChoiceAxis(m_choice))
@@ -258,8 +261,8 @@ ent_tp* CRecall::RecallLine(ent_tp& s, bool& early) {
 ent_tp* CRecall::RecallPlane(ent_tp& s) {
     double p[3], n[3], at[3];
     bool crosses[3];
-    ToCurrent(p, s.block.plane.point);
-    RotateToPcs(n, s.block.plane.normal, CurrentPcsSlot);
+    ToCurrent(m_host.GetMeasuring().Pcs(), p, s.block.plane.point);
+    m_host.GetMeasuring().Pcs().RotateToPcs(n, s.block.plane.normal, m_host.GetMeasuring().Pcs().current);
     PlaneAxisIntercepts(p, n, at, crosses);
     const ent_tp* master = Master(m_run);
     if (master)
@@ -269,7 +272,7 @@ ent_tp* CRecall::RecallPlane(ent_tp& s) {
     else
         systemState.secondPlane = s.axisCode;
     LinePlaneParams lp;
-    static_cast<FeatureSource&>(lp) = Source(s, m_root);
+    static_cast<FeatureSource&>(lp) = Source(m_host.GetMeasuring().Pcs(), s, m_root);
     lp.first = s.block.plane.point;
     lp.second = s.block.plane.normal;
     lp.location = at;
@@ -319,7 +322,7 @@ ent_tp* CRecall::RecallCircle(ent_tp& s, bool& early) {
         v = 1;
     }
     if (!tangent) {
-        if (s.pcsSlot != CurrentPcsSlot && !InRun(m_run)) {
+        if (s.pcsSlot != m_host.GetMeasuring().Pcs().current && !InRun(m_run)) {
             const int answer = Ask(kIdsRecallAs3d);
             if (answer == IDCANCEL) {
                 early = true;
@@ -331,11 +334,11 @@ ent_tp* CRecall::RecallCircle(ent_tp& s, bool& early) {
         }
     }
     double c[3], mc[3];
-    ToCurrent(c, s.block.circle.centre);
+    ToCurrent(m_host.GetMeasuring().Pcs(), c, s.block.circle.centre);
     if (plane == '2') c[2] = 0.0;
     if (plane == '4') c[1] = 0.0;
     if (plane == '6') c[0] = 0.0;
-    PcsToMcs(mc, c, CurrentPcsSlot, 1);
+    m_host.GetMeasuring().Pcs().PcsToMcs(mc, c, m_host.GetMeasuring().Pcs().current, 1);
 
     CFeatureHost& features = out.GetFeatureHost();
     ent_tp* record = nullptr;
@@ -352,10 +355,10 @@ ent_tp* CRecall::RecallCircle(ent_tp& s, bool& early) {
             if (plane == 'A') p[0] = x + dr[k][0], p[1] = y + dr[k][1];
             if (plane == 'B') p[1] = y + dr[k][0], p[2] = z + dr[k][1];
             if (plane == 'C') p[2] = z + dc[k][0], p[0] = x + dc[k][1];
-            PcsToMcs(m, p, CurrentPcsSlot, 1);
+            m_host.GetMeasuring().Pcs().PcsToMcs(m, p, m_host.GetMeasuring().Pcs().current, 1);
         }
         PointParams pp;
-        static_cast<FeatureSource&>(pp) = Source(s, tangent ? m_root : 0);
+        static_cast<FeatureSource&>(pp) = Source(m_host.GetMeasuring().Pcs(), s, tangent ? m_root : 0);
         pp.raw = m;
         pp.location = p;
         pp.compensated = m;
@@ -365,7 +368,7 @@ ent_tp* CRecall::RecallCircle(ent_tp& s, bool& early) {
         record = NewPointFeature(features, pp);
     } else {
         CircleParams cp;
-        static_cast<FeatureSource&>(cp) = Source(s, m_root);
+        static_cast<FeatureSource&>(cp) = Source(m_host.GetMeasuring().Pcs(), s, m_root);
         VecCopy(cp.location, c, 3);
         VecCopy(cp.centre, mc, 3);
         VecCopy(cp.normal, s.block.circle.normal, 3);
@@ -416,8 +419,8 @@ ent_tp* CRecall::RecallAxisFeature(ent_tp& s) {
     else if (cone && m_choice != kRecallNoChoice) locationMode = m_choice == 3 ? kConeApexPoint : 0;
 
     double pierce[3], at[3];
-    const int k = PierceCurrentPlane(start, end, pierce);
-    ToCurrent(at, pierce);
+    const int k = PierceCurrentPlane(m_host.GetMeasuring().Pcs(), start, end, pierce);
+    ToCurrent(m_host.GetMeasuring().Pcs(), at, pierce);
     char plane = k == 0 ? '6' : k == 1 ? '4' : '2';
     if (master) {
         plane = master->plane;
@@ -426,7 +429,7 @@ ent_tp* CRecall::RecallAxisFeature(ent_tp& s) {
     }
     CFeatureHost& features = m_host.GetMeasureHost().GetFeatureHost();
     auto axial = [&](auto& params) {
-        static_cast<FeatureSource&>(params) = Source(s, m_root);
+        static_cast<FeatureSource&>(params) = Source(m_host.GetMeasuring().Pcs(), s, m_root);
         params.axisStart = start;
         params.axisEnd = end;
         params.location = at;
@@ -453,9 +456,9 @@ ent_tp* CRecall::RecallAxisFeature(ent_tp& s) {
 
 ent_tp* CRecall::RecallSphere(ent_tp& s) {
     double at[3];
-    ToCurrent(at, s.block.sphere.centre);
+    ToCurrent(m_host.GetMeasuring().Pcs(), at, s.block.sphere.centre);
     SphereParams sp;
-    static_cast<FeatureSource&>(sp) = Source(s, m_root);
+    static_cast<FeatureSource&>(sp) = Source(m_host.GetMeasuring().Pcs(), s, m_root);
     sp.centre = s.block.sphere.centre;
     sp.location = at;
     sp.radius = s.block.sphere.radius;
@@ -489,7 +492,7 @@ ent_tp* CRecall::RecallDistance(ent_tp& s, bool& early) {
         return nullptr;
     }
     ent_tp* record = NewType68Feature(m_host.GetMeasureHost().GetFeatureHost(), s.block.distance.delta, s.plane,
-                                      CurrentPcsSlot, 0, std::int16_t(s.GetUniqueId()), 'R',
+                                      m_host.GetMeasuring().Pcs().current, 0, std::int16_t(s.GetUniqueId()), 'R',
                                       &systemState.generalFlags, nullptr);
     if (!record) return nullptr;
     VecCopy(record->location, s.location, 3);
@@ -499,9 +502,9 @@ ent_tp* CRecall::RecallDistance(ent_tp& s, bool& early) {
 
 ent_tp* CRecall::SlotPoint(const ent_tp& s, char plane) {
     double at[3];
-    ToCurrent(at, s.block.slot.centre);
+    ToCurrent(m_host.GetMeasuring().Pcs(), at, s.block.slot.centre);
     PointParams pp;
-    static_cast<FeatureSource&>(pp) = Source(s, 0);
+    static_cast<FeatureSource&>(pp) = Source(m_host.GetMeasuring().Pcs(), s, 0);
     pp.raw = s.block.slot.centre;
     pp.location = at;
     pp.compensated = s.block.slot.centre;
@@ -542,7 +545,7 @@ ent_tp* CRecall::FourPointIntersect(const ent_tp& s, bool& early) {
     r->reference = std::int16_t(s.GetUniqueId());
     r->methodId = kCommandFourPoint;
     r->tolFormat = systemState.tolFormatDefault;
-    r->pcsSlot = CurrentPcsSlot;
+    r->pcsSlot = m_host.GetMeasuring().Pcs().current;
     r->plane = systemState.workingPlane;
     r->CopyHits(s.hits);
     r->CopyTolerances(&s);
@@ -563,7 +566,7 @@ ent_tp* CRecall::FourPointIntersect(const ent_tp& s, bool& early) {
 
 ent_tp* CRecall::RecallSlot(ent_tp& s, bool& early) {
     const ent_tp* master = Master(m_run);
-    const bool samePcs = s.pcsSlot == CurrentPcsSlot;
+    const bool samePcs = s.pcsSlot == m_host.GetMeasuring().Pcs().current;
     if (s.method == 'W') {
         bool copy = false;
         if (samePcs && !master) {

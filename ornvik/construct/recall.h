@@ -5,6 +5,7 @@
 
 class CConstructHost;
 class CRunStatus;
+class CPcsTable;
 class ent_tp;
 
 // The way the operator chose in the recall dialog: its option index 0 to 7; -1 when no dialog was used.
@@ -14,7 +15,7 @@ constexpr int kRecallAs3dPoint = 560;
 
 // Where a cylinder's or cone's axis (machine points) crosses the principal plane of the current system that
 // lies most across it, as a machine point; the index of that plane's normal axis.
-int PierceCurrentPlane(const double start[3], const double end[3], double out[3]);
+int PierceCurrentPlane(const CPcsTable& table, const double start[3], const double end[3], double out[3]);
 
 class CRecall {
 public:

@@ -6,6 +6,7 @@
 #include "ornvik/construct/constructrun.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/measure/measuring.h"
 #include "ornvik/measure/measurehost.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featrecords.h"
@@ -19,15 +20,15 @@ constexpr UINT kIdsPcsNumber = 1144, kIdsAskPcs = 1630, kIdsNoSuchPcs = 1574;
 const double kUp[3] = {0.0, 0.0, 1.0};
 
 // The slot of the PCS number the operator gives; -1 when cancelled or refused.
-int AskSlot() {
+int AskSlot(const CPcsTable& pcs) {
     int number = 1;
-    if (PcsNumberCounter != 1) {
+    if (pcs.counter != 1) {
         CDataEntry entry;
-        entry.SetValueAndRange(1, 1, PcsNumberCounter, 0, kIdsAskPcs, kIdsPcsNumber);
+        entry.SetValueAndRange(1, 1, pcs.counter, 0, kIdsAskPcs, kIdsPcsNumber);
         if (entry.DoModal() != IDOK) return -1;
         number = int(entry.GetValue());
     }
-    const std::int16_t slot = FindPcsSlot(number);
+    const std::int16_t slot = pcs.Find(number);
     // Slot 0 in place of a number no slot carries would give the machine's planes under another name.
     if (slot < 0) AfxMessageBox(kIdsNoSuchPcs, MB_OK | MB_ICONEXCLAMATION);
     return slot;
@@ -36,11 +37,11 @@ int AskSlot() {
 void RecallPlane(CConstructHost& host, std::int16_t slot, char letter) {
     CMeasureHost& out = host.GetMeasureHost();
     CFeatureHost& features = out.GetFeatureHost();
-    const view_tp& pcs = PcsRecord(slot);
+    const view_tp& pcs = host.GetMeasuring().Pcs().Record(slot);
     const double* normal = letter == 'A' ? pcs.AxisZ() : letter == 'C' ? pcs.AxisY() : pcs.AxisX();
     const double origin[3] = {0.0, 0.0, 0.0};
     LinePlaneParams lp;
-    lp.slot = CurrentPcsSlot;
+    lp.slot = host.GetMeasuring().Pcs().current;
     lp.method = 'C';
     lp.flags = &systemState.generalFlags;
     lp.first = pcs.origin;
@@ -62,9 +63,9 @@ void RecallPlane(CConstructHost& host, std::int16_t slot, char letter) {
 void RecallOrigin(CConstructHost& host, std::int16_t slot) {
     CMeasureHost& out = host.GetMeasureHost();
     CFeatureHost& features = out.GetFeatureHost();
-    const view_tp& pcs = PcsRecord(slot);
+    const view_tp& pcs = host.GetMeasuring().Pcs().Record(slot);
     double p[3];
-    McsToPcs(p, pcs.origin, CurrentPcsSlot, 1);
+    host.GetMeasuring().Pcs().McsToPcs(p, pcs.origin, host.GetMeasuring().Pcs().current, 1);
     systemState.generalFlags.SetBits(Bitflags::TaughtPath, false);
     features.session.ClearHits();
     auto* hit = new hit_tp;
@@ -73,7 +74,7 @@ void RecallOrigin(CConstructHost& host, std::int16_t slot) {
     hit->direction = systemState.approachDir1;
     features.session.AddHit(hit);
     PointParams pp;
-    pp.slot = CurrentPcsSlot;
+    pp.slot = host.GetMeasuring().Pcs().current;
     pp.method = 'P';
     pp.ref = pcs.number;
     pp.flags = &systemState.generalFlags;
@@ -106,7 +107,7 @@ void RecallPcsBaseComponents(CConstructHost& host, const CRunStatus& run) {
                 return;
             }
         } else {
-            slot = AskSlot();
+            slot = AskSlot(host.GetMeasuring().Pcs());
             if (slot < 0 || out.SelectFromNumberPad(CMeasureDialogue::NumberPad::PointPlane, key) == -1) return;
         }
         switch (key) {

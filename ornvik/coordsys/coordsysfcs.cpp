@@ -10,6 +10,7 @@
 #include "ornvik/coordsys/pcsrecalldlg.h"
 #include "ornvik/coordsys/runforcoordsys.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/model/featurehost.h"
 #include "ornvik/geometry/wcs.h"
 #include "ornvik/machine/machineforcoordsys.h"
 #include "ornvik/model/dataarray.h"
@@ -27,7 +28,7 @@ bool CommandsLocked(const CRunStatus& run) {
 
 void CCoordSysPart::OnFcsManager() {
     m_host.ReloadPcsToolBar();
-    CFcsManagerDlg dlg(m_host, m_host.Frame());
+    CFcsManagerDlg dlg(m_host, m_host.FeatureHost(), m_host.Frame());
     dlg.DoModal();
 }
 
@@ -36,7 +37,7 @@ void CCoordSysPart::OnUpdateFcsManager(CCmdUI* pCmdUI) {
 }
 
 void CCoordSysPart::OnRecallPcs() {
-    CPcsRecallDlg dlg(m_host, m_host.Frame());
+    CPcsRecallDlg dlg(m_host, m_host.FeatureHost(), m_host.Frame());
     dlg.Preset(systemState.machineFlags.TestBits(CMMflags::RotaryAxis), WobbleSystemAvailable());
     if (dlg.DoModal() == IDOK && dlg.GetChoice() == CPcsRecallDlg::kVector) m_machine->ApplyJoystickPcsVectoring(dlg.GetVectorPcs());
 }
@@ -47,7 +48,7 @@ void CCoordSysPart::OnUpdateRecallPcs(CCmdUI* pCmdUI) {
 
 void CCoordSysPart::OnPcsViewer() {
     CCoordSysDetails dlg(m_host, m_host.Frame());
-    dlg.ShowPcs(CCoordSysDetails::kBrowsing, CurrentPcsSlot);
+    dlg.ShowPcs(CCoordSysDetails::kBrowsing, Pcs().current);
     dlg.DoModal();
 }
 
@@ -59,7 +60,7 @@ bool CCoordSysPart::SwitchRotaryWcs(bool on) {
 }
 
 bool CCoordSysPart::ReplayRecallFcs(int fcsNumber) {
-    CPcsRecallDlg recall(m_host);
+    CPcsRecallDlg recall(m_host, m_host.FeatureHost());
     if (recall.LoadFcsDb() != 1) {
         AfxMessageBox(AfxLoadString(IDS_FCS_TABLE_FAILED).c_str(), MB_OK | MB_ICONEXCLAMATION, IDS_FCS_TABLE_FAILED);
         m_run->AbortProgramRun();
@@ -82,7 +83,7 @@ bool CCoordSysPart::ReplayUpdateFcs(const ent_tp& record) {
         fcs = packed / 1000;
         pcs = packed % 1000;
     }
-    CFcsManagerDlg manager(m_host);
+    CFcsManagerDlg manager(m_host, m_host.FeatureHost());
     manager.LoadFcsDb();
     manager.AssignPcsToFcs(pcs, fcs, record.GetStepText());
     manager.SaveFcsDb();

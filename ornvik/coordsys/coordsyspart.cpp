@@ -52,6 +52,10 @@ BEGIN_MESSAGE_MAP(CCoordSysPart, CCmdTarget)
 END_MESSAGE_MAP()
 
 // The automatic run replays the steps while the menu commands are disabled.
+CCoordSysPart::CCoordSysPart(CCoordSysHost& host) : m_pcsCommands(host, host.FeatureHost()), m_host(host) {}
+
+CPcsTable& CCoordSysPart::Pcs() const { return m_host.FeatureHost().pcs; }
+
 void CCoordSysPart::OnPcsOrient() {
     if (m_host.FeatureHost().runStatus.Active() || m_pcsCommands.IsEnabled(ID_PCS_ORIENT)) m_pcsCommands.OnOrient();
 }
@@ -73,7 +77,7 @@ void CCoordSysPart::CompensateOriginPoint(double* point, const ent_tp& f) const 
     const bool byCommand = f.methodId == 211 || f.methodId == 212;
     if (byCommand ? f.method == 'C' : (f.method == 'A' || f.method == 'C' || f.method == 'H' || f.method == 'L'))
         return;
-    TheStylusDb().CompensateByDirection(point, CurrentPcsSlot, f.stylusId, f.plane, byCommand ? f.methodId : 0);
+    TheStylusDb().CompensateByDirection(point, Pcs().current, f.stylusId, f.plane, byCommand ? f.methodId : 0);
 }
 
 BOOL CCoordSysPart::OnPcsRotateTranslate(UINT nID) {
@@ -105,16 +109,16 @@ bool CCoordSysPart::AskPcsRotation(int* axis, double* degrees) {
 
 bool CCoordSysPart::AskPcsTranslation(double* offsets, int* code, int* directions) {
     CPcsTranslateDlg dlg(m_host.Frame());
-    dlg.SetContext(PcsRecord(CurrentPcsSlot).number, m_host.GetPcsFeature(-1), TheStylusDb().GetCurrentRadius());
+    dlg.SetContext(Pcs().Record(Pcs().current).number, m_host.GetPcsFeature(-1), TheStylusDb().GetCurrentRadius());
     if (dlg.DoModal() != IDOK) return false;
     return dlg.GetValues(offsets[0], offsets[1], offsets[2], *code, *directions) == 0;
 }
 
 void CCoordSysPart::OnJoystickPcsVectoring() {
     CPcsVectorDlg dlg(m_host.Frame());
-    const int number = PcsRecord(CurrentPcsSlot).number;
+    const int number = Pcs().Record(Pcs().current).number;
     dlg.SetNumber(number == -1 ? 0 : number);
-    dlg.SetHighest(PcsNumberCounter);
+    dlg.SetHighest(Pcs().counter);
     if (dlg.DoModal() == IDOK) m_machine->ApplyJoystickPcsVectoring(dlg.GetNumber());
 }
 

@@ -12,6 +12,8 @@
 #include "ornvik/coordsys/pcscommands.h"
 #include "ornvik/measure/coordsysformeasure.h"
 
+class CPcsTable;
+
 class CConstructForCoordSys;
 class CMachineForCoordSys;
 class CMeasureForCoordSys;
@@ -23,7 +25,7 @@ class CCoordSysPart : public CCmdTarget,
                       public CCoordSysForMeasure,
                      public CCoordSysForMotion {
 public:
-    CCoordSysPart(CCoordSysHost& host, const CRunStatus& run) : m_pcsCommands(host, run), m_host(host) {}
+    explicit CCoordSysPart(CCoordSysHost& host);
     CCoordSysPart(const CCoordSysPart&) = delete;
     CCoordSysPart& operator=(const CCoordSysPart&) = delete;
 
@@ -105,6 +107,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The document's table of coordinate systems.
+    CPcsTable& Pcs() const;
     CCoordSysHost& m_host;
     CMeasureForCoordSys* m_measure = nullptr;
     CMachineForCoordSys* m_machine = nullptr;

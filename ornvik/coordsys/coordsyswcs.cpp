@@ -34,7 +34,7 @@ void CCoordSysPart::OnUpdateWcs(CCmdUI* pCmdUI) {
 void CCoordSysPart::OnWcsSetup() {
     CWobbleCsDlg dlg(m_host.Frame());
     if (!m_host.FeatureHost().runStatus.Active()) {
-        if (!PcsRecord(CurrentPcsSlot).IsComplete()) {
+        if (!Pcs().Record(Pcs().current).IsComplete()) {
             AfxMessageBoxCaption("You must have a complete PCS before you can establish a WCS!", "WCS Error",
                                  MB_OK | MB_ICONINFORMATION);
             return;
@@ -45,7 +45,7 @@ void CCoordSysPart::OnWcsSetup() {
                                  "WCS Warning", MB_OK | MB_ICONEXCLAMATION);
         if (dlg.DoModal() != IDOK) return;
         // A number no slot carries establishes nothing, so no step says otherwise.
-        const std::int16_t slot = FindPcsSlot(dlg.m_nPcsNumber);
+        const std::int16_t slot = Pcs().Find(dlg.m_nPcsNumber);
         if (slot < 0 || !RotaryWcs.EstablishFromPcs(slot, dlg.m_nAxis)) {
             AfxMessageBox(MissingPcsText(dlg.m_nPcsNumber).c_str(), MB_OK | MB_ICONEXCLAMATION);
             return;
@@ -71,7 +71,7 @@ void CCoordSysPart::ReplayWcsStep(const ent_tp& record) {
         return;
     }
     const int number = record.block.step.stepValue;
-    const std::int16_t slot = FindPcsSlot(number);
+    const std::int16_t slot = Pcs().Find(number);
     if (slot < 0 || !RotaryWcs.EstablishFromPcs(slot, record.reference)) {
         AfxMessageBox(MissingPcsText(number).c_str(), MB_OK | MB_ICONEXCLAMATION);
         return;  // the operator ends the run with the stop command

@@ -14,6 +14,7 @@
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
+#include "ornvik/model/inspectiondocument.h"
 
 IMPLEMENT_DYNAMIC(CFcsManagerDlg, CDialogDefault)
 
@@ -50,8 +51,8 @@ CString StateNote(std::int32_t state) {
     }
 }
 
-void TakePcs(CFcsData& record, int slot) {
-    const view_tp& cs = PcsRecord(std::int16_t(slot));
+void TakePcs(const CPcsTable& pcs, CFcsData& record, int slot) {
+    const view_tp& cs = pcs.Record(std::int16_t(slot));
     std::copy_n(cs.origin, 3, record.origin);
     for (int row = 0; row < 3; ++row) std::copy_n(cs.axes[row], 3, record.matrix[row]);
 }
@@ -73,7 +74,8 @@ BEGIN_MESSAGE_MAP(CFcsManagerDlg, CDialogDefault)
     ON_EN_CHANGE(IDC_LABEL, SetModified)
 END_MESSAGE_MAP()
 
-CFcsManagerDlg::CFcsManagerDlg(CPcsHost& host, CWnd* pParent) : CDialogDefault(IDD, pParent), m_host(host) {}
+CFcsManagerDlg::CFcsManagerDlg(CPcsHost& host, CInspectionDocument& document, CWnd* pParent)
+    : CDialogDefault(IDD, pParent), m_host(host), m_pcs(document.pcs) {}
 
 CFcsManagerDlg::~CFcsManagerDlg() = default;
 
@@ -85,21 +87,21 @@ int CFcsManagerDlg::LoadFcsDb() {
 int CFcsManagerDlg::SaveFcsDb() { return m_db ? m_db->Save() : -1; }
 
 bool CFcsManagerDlg::AssignPcsToFcs(int pcsNumber, std::int32_t fcsNumber, const CString& text) {
-    const int slot = ::FindPcsSlot(pcsNumber, true);
+    const int slot = m_pcs.Find(pcsNumber, true);
     CFcsData record = m_db ? m_db->FindByNumber(fcsNumber) : CFcsData();
     if (slot < 0 || record.number == 0) {
         AfxMessageBox(AfxFormatStringId(IDS_FCS_ASSIGN_MISSING, pcsNumber, fcsNumber).c_str(), MB_OK | MB_ICONEXCLAMATION,
                       IDS_FCS_ASSIGN_MISSING);
         return false;
     }
-    TakePcs(record, slot);
+    TakePcs(m_pcs, record, slot);
     m_db->Update(record);
     ent_tp* step = m_host.RecordPcsStep(ID_FCS_UPDATE_STEP, fcsNumber, text);
     if (!step) return false;
     step->CreateDataArray();
     step->attributes->SetBasicInt(kAttribPcs, pcsNumber);
     step->attributes->SetBasicInt(kAttribFcs, fcsNumber);
-    StoreSystemInStep(*step, PcsRecord(std::int16_t(slot)));
+    StoreSystemInStep(*step, m_pcs.Record(std::int16_t(slot)));
     m_host.OutputFcsStep(step);
     m_host.SavePcsRecoveryCopy();
     return true;
@@ -149,7 +151,7 @@ void CFcsManagerDlg::UpdateControls() {
     if (CWnd* append = GetDlgItem(IDC_APPEND)) append->ShowWindow(selected ? SW_HIDE : SW_SHOW);
     for (int id : kRecordButtons)
         if (CWnd* button = GetDlgItem(id)) button->ShowWindow(selected ? SW_SHOW : SW_HIDE);
-    if (!selected) SetDlgItemText(IDC_PCS_NUMBER, FormatString("%d", PcsRecord(CurrentPcsSlot).number).c_str());
+    if (!selected) SetDlgItemText(IDC_PCS_NUMBER, FormatString("%d", m_pcs.Record(m_pcs.current).number).c_str());
     SetNoteText(selected ? IDS_FCS_MANAGER_ROW_NOTE : IDS_FCS_MANAGER_NOTE);
 }
 
@@ -188,7 +190,7 @@ void CFcsManagerDlg::ReadFields() {
 std::int32_t CFcsManagerDlg::SelectedFcsNumber() const { return std::atoi(m_strFcsNumber.c_str()); }
 
 int CFcsManagerDlg::FindPcsSlot(int pcsNumber) {
-    const int slot = ::FindPcsSlot(pcsNumber);
+    const int slot = m_pcs.Find(pcsNumber);
     if (slot < 0) Ask(IDS_FCS_NO_SUCH_PCS, MB_OK);
     return slot;
 }
@@ -217,7 +219,7 @@ void CFcsManagerDlg::OnAppend() {
     } else {
         record.number = m_db->GetMaxNumber(true);
     }
-    TakePcs(record, slot);
+    TakePcs(m_pcs, record, slot);
     record.state = CFcsData::kActive;
     record.label = m_strLabel;
     m_db->Update(record);
@@ -228,7 +230,7 @@ void CFcsManagerDlg::OnAppend() {
 void CFcsManagerDlg::OnUpdate() {
     if (m_nSelected < 0) return;
     ReadFields();
-    const int slot = ::FindPcsSlot(m_nPcsNumber);
+    const int slot = m_pcs.Find(m_nPcsNumber);
     if (slot <= 0) {
         GotoDlgCtrl(GetDlgItem(IDC_PCS_NUMBER));
         Ask(IDS_FCS_NO_SUCH_PCS, MB_OK);
@@ -252,7 +254,7 @@ void CFcsManagerDlg::OnUpdate() {
 void CFcsManagerDlg::StorePcs(int slot) {
     if (m_db->GetSize() == 0) return;
     CFcsData record = m_db->FindByNumber(SelectedFcsNumber());
-    TakePcs(record, slot);
+    TakePcs(m_pcs, record, slot);
     record.state = CFcsData::kActive;
     record.label = m_strLabel;
     m_db->Update(record);
@@ -299,7 +301,7 @@ void CFcsManagerDlg::OnAttachStep() {
     ReadFields();
     const std::int32_t fcs = std::atoi(m_list.GetItemText(m_nSelected, 0).c_str());
     const CString label = m_list.GetItemText(m_nSelected, 1);
-    if (m_nPcsNumber < 1 || m_nPcsNumber >= HighestPcsSlot) return;
+    if (m_nPcsNumber < 1 || m_nPcsNumber >= m_pcs.highest) return;
     AssignPcsToFcs(m_nPcsNumber, fcs, AfxFormatStringId(IDS_FCS_UPDATE_STEP, fcs, label.c_str(), int(m_nPcsNumber)));
 }
 

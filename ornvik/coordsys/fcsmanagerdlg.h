@@ -8,7 +8,9 @@
 
 class CFcsDb;
 class CFcsData;
+class CInspectionDocument;
 class CPcsHost;
+class CPcsTable;
 class ent_tp;
 class view_tp;
 
@@ -22,7 +24,7 @@ public:
     };
 
     // Without a window the automatic run uses it for the update-fixture step.
-    explicit CFcsManagerDlg(CPcsHost& host, CWnd* pParent = nullptr);
+    CFcsManagerDlg(CPcsHost& host, CInspectionDocument& document, CWnd* pParent = nullptr);
     ~CFcsManagerDlg() override;
 
     int LoadFcsDb();
@@ -69,6 +71,7 @@ private:
     std::int32_t SelectedFcsNumber() const;
 
     CPcsHost& m_host;
+    CPcsTable& m_pcs;
     std::unique_ptr<CFcsDb> m_db;
     CFullSelListCtrl m_list;
     int m_nSelected = -1;

@@ -70,8 +70,8 @@ IwVector3d AxisAlong(const IwVector3d (&normals)[3], int axis) {
 // The origin and axis rows of the system of the six hits (ball centres, machine coordinates); false when
 // they make none: a failed fit or kernel call, orient hits on one line, align hits that project onto one
 // point, or X and Y axes that are not at right angles.
-bool SolveOneStepPcs(const HitCoordinates& hits, const char directions[3], double r, double origin[3],
-                     double axes[3][3]) {
+bool SolveOneStepPcs(const CPcsTable& table, const HitCoordinates& hits, const char directions[3], double r,
+                     double origin[3], double axes[3][3]) {
     if (hits.GetCount() < kHits) return false;
     IwPoint3d h[kHits];
     double spread = 0.0;
@@ -85,7 +85,7 @@ bool SolveOneStepPcs(const HitCoordinates& hits, const char directions[3], doubl
     double fitted[3], point[3], form = 0.0;
     if (FitPlane(HitView(hits.At(0), 3), fitted, point, form, 'M', 0, false) != 1) return false;
     char orient = directions[0];
-    OrientPlaneNormal(fitted, orient);
+    OrientPlaneNormal(table, fitted, orient);
     const IwVector3d n = IwVector3d(fitted).Unitized();
     const IwPoint3d p1 = IwPoint3d(point) - n * r;
 
@@ -160,20 +160,20 @@ int CCoordSysPart::CompleteOneStepPcs() {
     char directions[3];
     for (int g = 0; g < 3; ++g) directions[g] = DirectionChar(m_probeDir[g]);
     double origin[3], axes[3][3];
-    const bool solved = SolveOneStepPcs(HitCoordinates(&session.Hits()), directions,
+    const bool solved = SolveOneStepPcs(features.pcs, HitCoordinates(&session.Hits()), directions,
                                         TheStylusDb().GetCurrentRadius(), origin, axes);
     systemState.approachDir1 = directions[2];
     if (!solved) m_host.ShowPcsMessage(UINT(IDS_PCS_TOO_CLOSE));
-    const std::int16_t slot = solved ? NewPcsSlotOrRefuse(m_host) : std::int16_t(-1);
+    const std::int16_t slot = solved ? NewPcsSlotOrRefuse(features.pcs, m_host) : std::int16_t(-1);
     if (slot >= 0) {
-        view_tp& pcs = PcsTable[slot];
+        view_tp& pcs = features.pcs.records[slot];
         pcs.Reset();
         for (int k = 0; k < 3; ++k) {
             pcs.origin[k] = origin[k];
             for (int axis = 0; axis < 3; ++axis) pcs.axes[axis][k] = axes[axis][k];
         }
         pcs.SetComplete();
-        MakePcsSlotCurrent(slot, true);
+        features.MakePcsSlotCurrent(slot, true);
 
         // The step takes over the motion path taught with the hits.
         systemState.generalFlags.SetBits(Bitflags::PcsStatus, false);

@@ -12,6 +12,7 @@
 #include "ornvik/geometry/planegeom.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/runstatus.h"
+#include "ornvik/model/inspectiondocument.h"
 #include "ornvik/model/systemstate.h"
 #include "pcscommandids.h"
 #include "pcshost.h"
@@ -31,11 +32,11 @@ bool IsSinglePointKind(int kind) {
 bool IsAxisKind(int kind) { return kind == kKindCylinder || kind == kKindCone; }
 
 // The point a one-point feature contributes, machine coordinates.
-void SinglePoint(const ent_tp& f, double* out) {
+void SinglePoint(const CPcsTable& pcs, const ent_tp& f, double* out) {
     switch (f.kind) {
     case kKindPoint: VecCopy(out, f.method == 'E' ? f.block.point.point : f.block.point.rawPoint, 3); break;
     case kKindSphere: VecCopy(out, f.block.sphere.centre, 3); break;
-    default: f.GetReferencePoint(out, CurrentPcsSlot); break;
+    default: f.GetReferencePoint(out, pcs.current); break;
     }
 }
 
@@ -60,12 +61,12 @@ void AxisPoints(const ent_tp& f, double* p1, double* p2) {
 }
 
 // Sets coordinate axis of a machine point, taken in slot, to 0.
-void Flatten(double* point, int axis, std::int16_t slot) {
+void Flatten(const CPcsTable& pcs, double* point, int axis, std::int16_t slot) {
     if (axis < 0) return;
     double p[3];
-    McsToPcs(p, point, slot, 1);
+    pcs.McsToPcs(p, point, slot, 1);
     p[axis] = 0.0;
-    PcsToMcs(point, p, slot, 1);
+    pcs.PcsToMcs(point, p, slot, 1);
 }
 
 // Two points of the line where two planes (point, normal) meet; false when they are parallel.
@@ -88,9 +89,12 @@ bool PlanePlaneLine(const double* q1, const double* n1, const double* q2, const 
 }
 }  // namespace
 
+CPcsCommands::CPcsCommands(CPcsHost& host, CInspectionDocument& document)
+    : m_host(host), m_doc(document), m_pcs(document.pcs), m_run(document.runStatus) {}
+
 bool CPcsCommands::IsEnabled(UINT command) {
     if (command == ID_PCS_ICS_TO_PCS)
-        return !PcsRecord(CurrentPcsSlot).IsComplete() && !systemState.machineFlags.TestBits(CMMflags::FileLock) &&
+        return !m_pcs.Record(m_pcs.current).IsComplete() && !systemState.machineFlags.TestBits(CMMflags::FileLock) &&
                !m_run.Active();
     if (m_host.IsPcsProgramEmpty() || systemState.machineFlags.TestBits(CMMflags::FileLock) || m_run.Active())
         return false;
@@ -106,7 +110,7 @@ bool CPcsCommands::IsEnabled(UINT command) {
             return (f->kind == kKindSphere || f->Is3D()) && before && before->Is3D();
         return false;
     case ID_PCS_PIVOT_ALIGN:
-        if (PcsNumberCounter <= 0 || PcsRecord(CurrentPcsSlot).number <= 0) return false;
+        if (m_pcs.counter <= 0 || m_pcs.Record(m_pcs.current).number <= 0) return false;
         if (f->kind == kKindCircle) return IsOneOf(f->plane, "246ABC");
         return f->kind != kKindLine && f->kind != kKindPlane;
     case ID_PCS_ALIGN:
@@ -117,8 +121,8 @@ bool CPcsCommands::IsEnabled(UINT command) {
         const char last = PlaneChar(*f), previous = PlaneChar(*before);
         if (!IsOneOf(last, "124568ABC9")) return true;
         if (IsOneOf(last, "124689"))
-            return last == previous && (PcsRecord(CurrentPcsSlot).IsComplete() ||
-                                        DirectionPlaneForPrimary(last, PcsRecord(CurrentPcsSlot).primary) != 0);
+            return last == previous && (m_pcs.Record(m_pcs.current).IsComplete() ||
+                                        DirectionPlaneForPrimary(last, m_pcs.Record(m_pcs.current).primary) != 0);
         if (last == '5') return IsOneOf(previous, "5ABC");
         return previous == last || previous == '5';
     }
@@ -132,8 +136,8 @@ bool CPcsCommands::IsEnabled(UINT command) {
     }
 }
 
-std::int16_t NewPcsSlotOrRefuse(CPcsHost& host) {
-    const std::int16_t slot = NewPcsSlot();
+std::int16_t NewPcsSlotOrRefuse(CPcsTable& pcs, CPcsHost& host) {
+    const std::int16_t slot = pcs.NewSlot();
     if (slot < 0) host.ShowPcsMessage(IDS_PCS_TABLE_FULL);
     return slot;
 }
@@ -152,7 +156,7 @@ ent_tp* CPcsCommands::Begin(int action, std::initializer_list<int> keep) {
         m_host.CommandUnderWay() = 0;
         return nullptr;
     }
-    if (NewPcsSlotOrRefuse(m_host) < 0) {
+    if (NewPcsSlotOrRefuse(m_pcs, m_host) < 0) {
         m_host.CommandUnderWay() = 0;
         return nullptr;
     }
@@ -162,21 +166,23 @@ ent_tp* CPcsCommands::Begin(int action, std::initializer_list<int> keep) {
 namespace {
 // The indexes before a command, put back when it gives its slot back.
 struct SavedIndexes {
-    std::int16_t current = CurrentPcsSlot, latest = LatestPcsSlot;
+    explicit SavedIndexes(CPcsTable& table) : pcs(table), current(table.current), latest(table.latest) {}
+    CPcsTable& pcs;
+    std::int16_t current, latest;
     void GiveBack() const {
-        ReleasePcsSlot();
-        CurrentPcsSlot = current;
-        LatestPcsSlot = latest;
+        pcs.ReleaseSlot();
+        pcs.current = current;
+        pcs.latest = latest;
     }
 };
 }  // namespace
 
 void CPcsCommands::OnOrient() {
-    const std::int16_t reference = CurrentPcsSlot;
-    SavedIndexes saved;
+    const std::int16_t reference = m_pcs.current;
+    SavedIndexes saved(m_pcs);
     ent_tp* f = Begin(ID_PCS_ORIENT, {ID_QUICK_PCS_ORIENT});
     if (!f) return;
-    const std::int16_t slot = HighestPcsSlot;
+    const std::int16_t slot = m_pcs.highest;
     ent_tp* before = m_host.GetPcsFeature(-2);
     double d[3] = {0, 0, 0};
     int count = 1;
@@ -215,17 +221,17 @@ void CPcsCommands::OnOrient() {
     }
     VecNormalize(d, d, 3);
     systemState.generalFlags.SetBits(Bitflags::PcsStatus, true);
-    view_tp& record = PcsTable[slot];
+    view_tp& record = m_pcs.records[slot];
     record.ClearEstablished();
     double inPcs[3];
-    RotateToPcs(inPcs, d, reference);
+    m_pcs.RotateToPcs(inPcs, d, reference);
     const int k = VecMaxAbsIndex(inPcs, 3);
     record.planeAxis = k;
     if (inPcs[k] < 0.0) VecScale(d, -1.0, d, 3);
     const PcsAxisChoice axes = OrientAxes(k);
     record.LevelAxis(d, axes.primary, axes.secondary, axes.third, reference);
-    VecCopy(record.origin, PcsRecord(reference).origin, 3);
-    MakePcsSlotCurrent(slot, true);
+    VecCopy(record.origin, m_pcs.Record(reference).origin, 3);
+    m_doc.MakePcsSlotCurrent(slot, true);
     ent_tp* step = m_host.RecordPcsStep(ID_PCS_ORIENT_STEP, k, "");
     if (!step) {
         saved.GiveBack();
@@ -262,6 +268,7 @@ const AlignKind* AlignKindOf(UINT command) {
 
 // The two points of an alignment and the plane letters they were taken in.
 struct AlignPoints {
+    const CPcsTable& pcs;
     double p1[3], p2[3];
     char l1 = 0, l2 = 0;
     int count = 1;
@@ -273,7 +280,7 @@ using AlignSource = std::optional<UINT> (*)(AlignPoints& a, const ent_tp& f, con
                                             std::int16_t reference);
 
 std::optional<UINT> SinglePointSource(AlignPoints& a, const ent_tp& f, const ent_tp*, std::int16_t) {
-    SinglePoint(f, a.p1);
+    SinglePoint(a.pcs, f, a.p1);
     a.l1 = PlaneChar(f);
     a.second = true;
     return std::nullopt;
@@ -290,19 +297,19 @@ std::optional<UINT> AxisSource(AlignPoints& a, const ent_tp& f, const ent_tp* be
     AxisPoints(f, a.p1, a.p2);
     a.l1 = a.l2 = f.GetPlaneLetter();
     if (before && IsAxisKind(before->kind) && before->GetPlaneLetter() == a.l1) {
-        PcsToMcs(a.p1, f.location, std::int16_t(f.pcsSlot), 1);
-        PcsToMcs(a.p2, before->location, std::int16_t(before->pcsSlot), 1);
+        a.pcs.PcsToMcs(a.p1, f.location, std::int16_t(f.pcsSlot), 1);
+        a.pcs.PcsToMcs(a.p2, before->location, std::int16_t(before->pcsSlot), 1);
         a.count = 2;
     }
     return std::nullopt;
 }
 
 std::optional<UINT> PlaneSource(AlignPoints& a, const ent_tp& f, const ent_tp*, std::int16_t reference) {
-    const char letter = PrimaryPlaneLetter(PcsRecord(reference).primary);
+    const char letter = PrimaryPlaneLetter(a.pcs.Record(reference).primary);
     if (!letter) return IDS_PCS_TOO_CLOSE;
-    const double* normal = PcsRecord(reference).axes[PlaneNormalAxis(letter)];
+    const double* normal = a.pcs.Record(reference).axes[PlaneNormalAxis(letter)];
     if (VecParallel(f.block.plane.normal, normal, 3) ||
-        !PlanePlaneLine(f.block.plane.point, f.block.plane.normal, PcsRecord(reference).origin, normal, a.p1, a.p2))
+        !PlanePlaneLine(f.block.plane.point, f.block.plane.normal, a.pcs.Record(reference).origin, normal, a.p1, a.p2))
         return IDS_PCS_NO_FEATURES;
     a.l1 = a.l2 = letter;
     GeometrySetCurrentPlane('5', '5');
@@ -338,30 +345,30 @@ using AlignPlaneRule = int (*)(AlignPoints& a, std::int16_t reference, const vie
 int DirectionsPlane(AlignPoints& a, std::int16_t reference, const view_tp& record, const std::function<int()>&) {
     if (a.l2 != a.l1) return 0;
     char plane = 0;
-    if (PcsRecord(reference).IsComplete()) {
+    if (a.pcs.Record(reference).IsComplete()) {
         double p[3], q[3], diff[3];
-        McsToPcs(p, a.p1, reference, 1);
-        McsToPcs(q, a.p2, reference, 1);
+        a.pcs.McsToPcs(p, a.p1, reference, 1);
+        a.pcs.McsToPcs(q, a.p2, reference, 1);
         VecSub(diff, q, p, 3);
         plane = DirectionPairPlane(a.l1, VecMaxAbsIndex(diff, 3));
     } else {
         plane = DirectionPlaneForPrimary(a.l1, record.primary);
     }
     if (plane) {
-        Flatten(a.p1, PlaneNormalAxis(plane), reference);
-        Flatten(a.p2, PlaneNormalAxis(plane), reference);
+        Flatten(a.pcs, a.p1, PlaneNormalAxis(plane), reference);
+        Flatten(a.pcs, a.p2, PlaneNormalAxis(plane), reference);
     }
     return plane;
 }
 
 int PlanesPlane(AlignPoints& a, std::int16_t reference, const view_tp&, const std::function<int()>&) {
     if (a.l2 != a.l1 && a.l2 != '5') return 0;
-    if (a.l2 == '5') Flatten(a.p2, PlaneNormalAxis(a.l1), reference);
+    if (a.l2 == '5') Flatten(a.pcs, a.p2, PlaneNormalAxis(a.l1), reference);
     return a.l1;
 }
 
 int SpatialAndPlanePlane(AlignPoints& a, std::int16_t reference, const view_tp&, const std::function<int()>&) {
-    Flatten(a.p1, PlaneNormalAxis(a.l2), reference);
+    Flatten(a.pcs, a.p1, PlaneNormalAxis(a.l2), reference);
     return a.l2;
 }
 
@@ -369,8 +376,8 @@ int SpatialPlane(AlignPoints& a, std::int16_t reference, const view_tp&, const s
     const int answer = askBasePlane();
     if (answer < 0) return -1;
     const char plane = answer == '6' ? 'B' : answer == '9' ? 'C' : 'A';
-    Flatten(a.p1, PlaneNormalAxis(plane), reference);
-    Flatten(a.p2, PlaneNormalAxis(plane), reference);
+    Flatten(a.pcs, a.p1, PlaneNormalAxis(plane), reference);
+    Flatten(a.pcs, a.p2, PlaneNormalAxis(plane), reference);
     return plane;
 }
 
@@ -396,37 +403,37 @@ BOOL CPcsCommands::OnAlign(UINT command) {
     const AlignKind* kind = AlignKindOf(command);
     if (!kind) return TRUE;
     const bool pivot = *kind == AlignKind::Pivot, offsetAlign = *kind == AlignKind::Offset;
-    const std::int16_t reference = CurrentPcsSlot;
-    if (pivot && !PcsRecord(reference).IsComplete()) {
+    const std::int16_t reference = m_pcs.current;
+    if (pivot && !m_pcs.Record(reference).IsComplete()) {
         m_host.ShowPcsMessage(IDS_PCS_NOT_COMPLETE);
         return TRUE;
     }
-    SavedIndexes saved;
+    SavedIndexes saved(m_pcs);
     ent_tp* f = Begin(ID_PCS_ALIGN, {ID_QUICK_PCS_ALIGN});
     if (!f) return TRUE;
-    const std::int16_t slot = HighestPcsSlot;
+    const std::int16_t slot = m_pcs.highest;
     auto fail = [&](UINT message) {
         if (message) m_host.ShowPcsMessage(message);
         saved.GiveBack();
         m_host.CommandUnderWay() = 0;
         return TRUE;
     };
-    view_tp& record = PcsTable[slot];
-    record = PcsRecord(reference);
+    view_tp& record = m_pcs.records[slot];
+    record = m_pcs.Record(reference);
     ent_tp* before = m_host.GetPcsFeature(-2);
-    AlignPoints a;
+    AlignPoints a{m_pcs};
     char plane = 0;  // the plane the two points are aligned in; none for a pivot
     char axisChar = 0;
     int pivotAxis = -1;
     if (pivot) {
         if (IsSinglePointKind(f->kind))
-            SinglePoint(*f, a.p1);
+            SinglePoint(m_pcs, *f, a.p1);
         else if (IsAxisKind(f->kind))
-            PcsToMcs(a.p1, f->location, reference, 1);
+            m_pcs.PcsToMcs(a.p1, f->location, reference, 1);
         else
             return fail(IDS_PCS_NO_FEATURES);
         a.l1 = PlaneChar(*f);
-        VecCopy(a.p2, PcsRecord(reference).origin, 3);
+        VecCopy(a.p2, m_pcs.Record(reference).origin, 3);
         pivotAxis = PivotAxisFromLetter(a.l1);
         if (pivotAxis < 0) {
             static constexpr const char* kAxes[3] = {"X", "Y", "Z"};
@@ -435,7 +442,7 @@ BOOL CPcsCommands::OnAlign(UINT command) {
             axisChar = char(answer);
             pivotAxis = AxisFromAnswer(axisChar);
         }
-        Flatten(a.p1, pivotAxis, reference);
+        Flatten(m_pcs, a.p1, pivotAxis, reference);
         record.planeAxis = pivotAxis;
     } else {
         const AlignSource source = AlignSourceOf(f->kind);
@@ -445,9 +452,9 @@ BOOL CPcsCommands::OnAlign(UINT command) {
     if (a.second) {
         if (!before) return fail(IDS_PCS_NO_FEATURES);
         if (IsSinglePointKind(before->kind))
-            SinglePoint(*before, a.p2);
+            SinglePoint(m_pcs, *before, a.p2);
         else if (IsAxisKind(before->kind))
-            PcsToMcs(a.p2, before->location, std::int16_t(before->pcsSlot), 1);
+            m_pcs.PcsToMcs(a.p2, before->location, std::int16_t(before->pcsSlot), 1);
         else
             return fail(IDS_PCS_TOO_CLOSE);
         a.l2 = PlaneChar(*before);
@@ -488,17 +495,17 @@ BOOL CPcsCommands::OnAlign(UINT command) {
     if (plane) record.planeAxis = record.primary = PlaneNormalAxis(plane);
     systemState.generalFlags.SetBits(Bitflags::PcsStatus, true);
     double inPcs[3];
-    RotateToPcs(inPcs, d, reference);
+    m_pcs.RotateToPcs(inPcs, d, reference);
     const int i = VecMaxAbsIndex(inPcs, 3);
     if (inPcs[i] < 0.0) VecScale(d, -1.0, d, 3);
     VecNormalize(d, d, 3);
     const int axis = record.planeAxis;
     if (axis < 0 || axis > 2 || i == axis || record.AlignAxis(d, axis, i, 3 - axis - i, reference) == -4)
         return fail(IDS_PCS_TOO_CLOSE);
-    CurrentPcsSlot = slot;
+    m_pcs.current = slot;
     const int count = a.count;
     if (pivot) {
-        MakePcsSlotCurrent(slot, true);
+        m_doc.MakePcsSlotCurrent(slot, true);
         systemState.generalFlags.SetBits(Bitflags::PcsStatus, false);
         ent_tp* step = m_host.RecordPcsStep(ID_PCS_PIVOT_ALIGN, pivotAxis, "");
         if (!step) return fail(0);
@@ -540,13 +547,13 @@ int CPcsCommands::AskAxis(UINT promptId, const char* const choices[3]) {
 }
 
 void CPcsCommands::OnOrigin(int mode) {
-    const std::int16_t reference = CurrentPcsSlot;
-    SavedIndexes saved;
+    const std::int16_t reference = m_pcs.current;
+    SavedIndexes saved(m_pcs);
     ent_tp* f = Begin(ID_PCS_ORIGIN, {ID_QUICK_PCS_ORIGIN, ID_QUICK_PCS_ORIGIN_2, ID_QUICK_PCS_ORIGIN_3});
     if (!f) return;
-    const std::int16_t slot = HighestPcsSlot;
-    view_tp& record = PcsTable[slot];
-    record = PcsRecord(reference);
+    const std::int16_t slot = m_pcs.highest;
+    view_tp& record = m_pcs.records[slot];
+    record = m_pcs.Record(reference);
     double r[3] = {0, 0, 0};
     f->GetReferencePoint(r, slot);
     if (f->kind == kKindPoint) {
@@ -554,10 +561,10 @@ void CPcsCommands::OnOrigin(int mode) {
         m_host.CompensateOriginPoint(r, *f);
     } else if (f->kind == kKindLine) {
         double a[3], b[3], parallel, fixing;
-        McsToPcs(a, f->block.line.start, reference, 1);
-        McsToPcs(b, f->block.line.end, reference, 1);
+        m_pcs.McsToPcs(a, f->block.line.start, reference, 1);
+        m_pcs.McsToPcs(b, f->block.line.end, reference, 1);
         LineAxisIntercept(a, b, r, f->plane, &parallel, &fixing, reference);
-        if (f->method != 'P') PcsToMcs(r, r, reference, 1);
+        if (f->method != 'P') m_pcs.PcsToMcs(r, r, reference, 1);
     }
     int flags[3];
     f->GetPlaneAxes(flags[0], flags[1], flags[2]);
@@ -582,7 +589,7 @@ void CPcsCommands::OnOrigin(int mode) {
         if (flags[j]) record.established[3 + j] = 1;
     }
     MatTransVecMul(record.origin, c, &record.axes[0][0], 3, 3);
-    CurrentPcsSlot = slot;
+    m_pcs.current = slot;
     CheckOriginCircle(*f, flags);
     ent_tp::AddReference(f);
     ent_tp* step = m_host.RecordPcsStep(ID_PCS_ORIGIN_STEP, m, "");
@@ -606,20 +613,20 @@ void CPcsCommands::CheckOriginCircle(const ent_tp& f, const int flags[3]) {
     double bonus;
     if (OriginCircleBonus(f.plane, flags, f.block.circle.sizeMode, f.GetTolNominal(kSizeRow), f.GetTolPlus(kSizeRow),
                           f.GetTolMinus(kSizeRow), f.block.circle.radius, &bonus)) {
-        view_tp& record = PcsTable[CurrentPcsSlot];
+        view_tp& record = m_pcs.records[m_pcs.current];
         record.circlePlane = f.plane;
         record.datumBonus = bonus;
     }
 }
 
 void CPcsCommands::Establish(std::int16_t slot) {
-    const view_tp& record = PcsTable[slot];
+    const view_tp& record = m_pcs.records[slot];
     if (record.IsComplete()) {
-        MakePcsSlotCurrent(slot, true);
+        m_doc.MakePcsSlotCurrent(slot, true);
         systemState.generalFlags.SetBits(Bitflags::PcsStatus, false);
         if (ent_tp* step = m_host.RecordPcsStep(ID_PCS_ESTABLISHED, slot, "")) m_host.OutputPcsStep(step);
     } else if (record.AxesEstablished()) {
-        MakePcsSlotCurrent(slot, true);
+        m_doc.MakePcsSlotCurrent(slot, true);
     }
 }
 
@@ -634,30 +641,30 @@ namespace {
 constexpr int kDirectionsInt = 0;
 
 // The new slot with a copy of the current record, or -1 when the table is full.
-std::int16_t NewCopiedSlot(CPcsHost& host) {
-    const std::int16_t slot = NewPcsSlotOrRefuse(host);
-    if (slot >= 0) PcsTable[slot] = PcsRecord(CurrentPcsSlot);
+std::int16_t NewCopiedSlot(CPcsTable& pcs, CPcsHost& host) {
+    const std::int16_t slot = NewPcsSlotOrRefuse(pcs, host);
+    if (slot >= 0) pcs.records[slot] = pcs.Record(pcs.current);
     return slot;
 }
 
-void MoveOrigin(view_tp& record, const double* offsets, std::int16_t reference) {
+void MoveOrigin(const CPcsTable& pcs, view_tp& record, const double* offsets, std::int16_t reference) {
     double d[3];
-    PcsToMcs(d, offsets, reference, 0);
-    VecAdd(record.origin, PcsRecord(reference).origin, d, 3);
+    pcs.PcsToMcs(d, offsets, reference, 0);
+    VecAdd(record.origin, pcs.Record(reference).origin, d, 3);
 }
 
-void MakeAllIndexes(std::int16_t slot) {
-    HighestPcsSlot = LatestPcsSlot = CurrentPcsSlot = slot;
+void MakeAllIndexes(CPcsTable& pcs, std::int16_t slot) {
+    pcs.highest = pcs.latest = pcs.current = slot;
 }
 }  // namespace
 
 int CPcsCommands::OnRotateTranslate(UINT command) {
     if (command == ID_PCS_PIVOT_ALIGN) command = ID_PCS_ROTATE;
-    const std::int16_t reference = CurrentPcsSlot;
-    SavedIndexes saved;
-    const std::int16_t slot = NewCopiedSlot(m_host);
+    const std::int16_t reference = m_pcs.current;
+    SavedIndexes saved(m_pcs);
+    const std::int16_t slot = NewCopiedSlot(m_pcs, m_host);
     if (slot < 0) return 0;
-    view_tp& record = PcsTable[slot];
+    view_tp& record = m_pcs.records[slot];
     double values[3] = {0.0, 0.0, 0.0};
     ent_tp* step = nullptr;
     if (command == ID_PCS_TRANSLATE) {
@@ -666,9 +673,9 @@ int CPcsCommands::OnRotateTranslate(UINT command) {
             saved.GiveBack();
             return 0;
         }
-        record.number = ++PcsNumberCounter;
-        MoveOrigin(record, values, reference);
-        MakeAllIndexes(slot);
+        record.number = ++m_pcs.counter;
+        MoveOrigin(m_pcs, record, values, reference);
+        MakeAllIndexes(m_pcs, slot);
         step = m_host.RecordPcsStep(UINT(code), slot, "");
         if (step) step->block.step.gdtInt[kDirectionsInt] = directions;
     } else if (command == ID_PCS_ROTATE) {
@@ -685,47 +692,47 @@ int CPcsCommands::OnRotateTranslate(UINT command) {
             return 0;
         }
         values[axis] = angle;
-        record.number = ++PcsNumberCounter;
-        MakeAllIndexes(slot);
+        record.number = ++m_pcs.counter;
+        MakeAllIndexes(m_pcs, slot);
         step = m_host.RecordPcsStep(ID_PCS_ROTATE, slot, "");
     }
     FinishDerived(step, values, true);
     if (!step) {
-        if (record.number > 0 && record.number == PcsNumberCounter) --PcsNumberCounter;
+        if (record.number > 0 && record.number == m_pcs.counter) --m_pcs.counter;
         saved.GiveBack();
     }
     return 0;
 }
 
 void CPcsCommands::ApplyRotateTranslate(const double values[3], UINT command) {
-    const std::int16_t reference = CurrentPcsSlot;
-    SavedIndexes saved;
-    const std::int16_t slot = NewCopiedSlot(m_host);
+    const std::int16_t reference = m_pcs.current;
+    SavedIndexes saved(m_pcs);
+    const std::int16_t slot = NewCopiedSlot(m_pcs, m_host);
     if (slot < 0) return;
-    view_tp& record = PcsTable[slot];
-    record.number = ++PcsNumberCounter;
+    view_tp& record = m_pcs.records[slot];
+    record.number = ++m_pcs.counter;
     ent_tp* step = nullptr;
     if (command == ID_PCS_TRANSLATE_SIZE_STEP || command == ID_PCS_TRANSLATE) {
-        MoveOrigin(record, values, reference);
-        MakeAllIndexes(slot);
+        MoveOrigin(m_pcs, record, values, reference);
+        MakeAllIndexes(m_pcs, slot);
         step = m_host.RecordPcsStep(command == ID_PCS_TRANSLATE ? ID_PCS_TRANSLATE_STEP : ID_PCS_TRANSLATE_SIZE_STEP,
                                     slot, "");
     } else if (command == ID_PCS_ROTATE || command == ID_PCS_PIVOT_ALIGN) {
         const int axis = values[0] != 0.0 ? 0 : values[1] != 0.0 ? 1 : 2;
         record.RotateFrom(reference, axis, values[axis]);
-        MakeAllIndexes(slot);
+        MakeAllIndexes(m_pcs, slot);
         step = m_host.RecordPcsStep(ID_PCS_ROTATE, slot, "");
     }
     FinishDerived(step, values, false);
     if (!step) {
-        --PcsNumberCounter;
+        --m_pcs.counter;
         saved.GiveBack();
     }
 }
 
 void CPcsCommands::FinishDerived(ent_tp* step, const double values[3], bool fromDialog) {
     if (!step) return;
-    PcsTable[CurrentPcsSlot].SetComplete();
+    m_pcs.records[m_pcs.current].SetComplete();
     VecCopy(step->location, values, 3);
     m_host.OutputPcsStep(step);
     if (fromDialog) m_host.ReloadPcsToolBar();
@@ -734,29 +741,29 @@ void CPcsCommands::FinishDerived(ent_tp* step, const double values[3], bool from
 }
 
 void CPcsCommands::OnIcsToPcs() {
-    if (PcsRecord(CurrentPcsSlot).IsComplete() && PcsNumberCounter != 0) return;
+    if (m_pcs.Record(m_pcs.current).IsComplete() && m_pcs.counter != 0) return;
     m_host.CommandUnderWay() = ID_PCS_ICS_TO_PCS;
     if (m_host.RefusePcsRepeat(m_host.GetLastStepCommand(), m_host.CommandUnderWay())) {
         m_host.CommandUnderWay() = 0;
         return;
     }
-    SavedIndexes saved;
-    const std::int16_t slot = NewCopiedSlot(m_host);
+    SavedIndexes saved(m_pcs);
+    const std::int16_t slot = NewCopiedSlot(m_pcs, m_host);
     if (slot < 0) {
         m_host.CommandUnderWay() = 0;
         return;
     }
-    view_tp& record = PcsTable[slot];
+    view_tp& record = m_pcs.records[slot];
     systemState.generalFlags.SetBits(Bitflags::PcsStatus, false);
     record.SetComplete();
     if (record.planeAxis < 0) record.planeAxis = 2;
     if (record.primary < 0) record.primary = 2;
     if (record.secondary < 0) record.secondary = record.primary == 2 ? 1 : 2;
-    LatestPcsSlot = CurrentPcsSlot = slot;
-    record.number = ++PcsNumberCounter;
+    m_pcs.latest = m_pcs.current = slot;
+    record.number = ++m_pcs.counter;
     ent_tp* step = m_host.RecordPcsStep(ID_PCS_ICS_STEP, slot, "");
     if (!step) {
-        --PcsNumberCounter;
+        --m_pcs.counter;
         saved.GiveBack();
         m_host.CommandUnderWay() = 0;
         return;

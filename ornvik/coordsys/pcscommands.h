@@ -8,17 +8,19 @@
 #include <initializer_list>
 #include "framework/core/types.h"
 
+class CInspectionDocument;
 class CPcsHost;
 class CRunStatus;
+class CPcsTable;
 class ent_tp;
 
 // The slot of NewPcsSlot, or -1 once the operator has been told that the table is full.
-std::int16_t NewPcsSlotOrRefuse(CPcsHost& host);
+std::int16_t NewPcsSlotOrRefuse(CPcsTable& pcs, CPcsHost& host);
 
 class CPcsCommands {
 public:
-    // The run status tells whether the commands replay a run's steps.
-    CPcsCommands(CPcsHost& host, const CRunStatus& run) : m_host(host), m_run(run) {}
+    // The document's run status tells whether the commands replay a run's steps.
+    CPcsCommands(CPcsHost& host, CInspectionDocument& document);
 
     bool IsEnabled(UINT command);
     void OnOrient();
@@ -51,5 +53,7 @@ private:
     int AskAxis(UINT promptId, const char* const choices[3]);
 
     CPcsHost& m_host;
+    CInspectionDocument& m_doc;
+    CPcsTable& m_pcs;
     const CRunStatus& m_run;
 };

@@ -6,6 +6,7 @@
 #include "fcsstrings.h"
 #include "pcscommandids.h"
 #include "pcscommands.h"
+#include "ornvik/model/inspectiondocument.h"
 #include "pcshost.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/controls.h"
@@ -55,7 +56,8 @@ BEGIN_MESSAGE_MAP(CPcsRecallDlg, CDialogDefault)
     ON_EN_CHANGE(IDC_NUMBER, OnNumberChange)
 END_MESSAGE_MAP()
 
-CPcsRecallDlg::CPcsRecallDlg(CPcsHost& host, CWnd* pParent) : CDialogDefault(IDD, pParent), m_host(host) {}
+CPcsRecallDlg::CPcsRecallDlg(CPcsHost& host, CInspectionDocument& document, CWnd* pParent)
+    : CDialogDefault(IDD, pParent), m_host(host), m_doc(document), m_pcs(document.pcs) {}
 
 CPcsRecallDlg::~CPcsRecallDlg() = default;
 
@@ -65,8 +67,8 @@ void CPcsRecallDlg::Preset(bool rotaryAxis, bool wcsAvailable) {
     m_bWcsEnabled = rotaryAxis && wcsAvailable;
     m_nWcsAtOpening = m_nWcs = m_host.IsRotaryWcsActive() ? 1 : 0;
     if (rotaryAxis) m_strInfo = Text(m_nWcs ? IDS_WCS_ACTIVE : IDS_WCS_INACTIVE);
-    const int counter = PcsNumberCounter;
-    if (counter == 1 && CurrentPcsSlot != 0) {
+    const int counter = m_pcs.counter;
+    if (counter == 1 && m_pcs.current != 0) {
         m_nNumber = 0;
         m_nChoice = kMcs;
         m_strNoteText = Text(IDS_RECALL_MCS_NOTE);
@@ -88,7 +90,7 @@ void CPcsRecallDlg::Preset(bool rotaryAxis, bool wcsAvailable) {
         m_strNoteText = Text(IDS_RECALL_PCS_NOTE);
         m_strRange = AfxFormatStringId(IDS_RECALL_RANGE, 1, counter);
     }
-    const int current = PcsRecord(CurrentPcsSlot).number;
+    const int current = m_pcs.Record(m_pcs.current).number;
     m_nOpeningPcs = current;
     m_nVectorPcs = current == -1 ? 0 : current;
 }
@@ -163,7 +165,7 @@ void CPcsRecallDlg::SelectNumbered(UINT noteId, int rangeFrom) {
     SetNoteText(noteId);
     SetInfo("");
     m_bDeleted = false;
-    m_nNumber = PcsNumberCounter;
+    m_nNumber = m_pcs.counter;
     ShowNumber();
     EnableNumber(true);
     FocusAndSelectAll(IDC_NUMBER);
@@ -229,14 +231,14 @@ void CPcsRecallDlg::UpdateFcsInfo() {
 void CPcsRecallDlg::OnWcsToggle() {
     m_nWcs = IsDlgButtonChecked(IDC_WCS) ? 1 : 0;
     SetInfo(Text(m_nWcs ? IDS_WCS_ACTIVE : IDS_WCS_INACTIVE));
-    if (PcsNumberCounter != 0) return;
+    if (m_pcs.counter != 0) return;
     m_bDeleted = false;
     ApplyWcsState();
     EndDialog(IDOK);
 }
 
 bool CPcsRecallDlg::IsRecallable(int number) const {
-    return (number >= 0 && number <= PcsNumberCounter) || number == 401 || number == kCadPcsSlot;
+    return (number >= 0 && number <= m_pcs.counter) || number == 401 || number == kCadPcsSlot;
 }
 
 void CPcsRecallDlg::OnOK() {
@@ -274,10 +276,10 @@ void CPcsRecallDlg::OnDestroy() {
 
 void CPcsRecallDlg::RecallPcs() {
     std::int16_t slot = kCadPcsSlot;
-    if (m_nNumber != kCadPcsSlot) slot = std::max<std::int16_t>(FindPcsSlot(m_nNumber), 0);
-    CurrentPcsSlot = slot;
-    LatestPcsSlot = std::clamp<std::int16_t>(slot, 0, std::int16_t(std::max(HighestPcsSlot - 1, 0)));
-    PcsTable[slot].SetComplete();
+    if (m_nNumber != kCadPcsSlot) slot = std::max<std::int16_t>(m_pcs.Find(m_nNumber), 0);
+    m_pcs.current = slot;
+    m_pcs.latest = std::clamp<std::int16_t>(slot, 0, std::int16_t(std::max(m_pcs.highest - 1, 0)));
+    m_pcs.records[slot].SetComplete();
     ent_tp* step = m_host.RecordPcsStep(ID_PCS_USE_STEP, slot, "");
     if (!step) return;
     m_host.CommandUnderWay() = ID_PCS_USE_STEP;
@@ -309,16 +311,16 @@ int CPcsRecallDlg::RecallFcs(std::int32_t fcsNumber, bool noStep) {
         box.DoModal();
         return 0;
     }
-    const std::int16_t slot = NewPcsSlotOrRefuse(m_host);
+    const std::int16_t slot = NewPcsSlotOrRefuse(m_pcs, m_host);
     if (slot < 0) return 0;
-    view_tp& cs = PcsTable[slot];
+    view_tp& cs = m_pcs.records[slot];
     cs.Reset();
     cs.SetComplete();
     std::copy_n(record.origin, 3, cs.origin);
     for (int row = 0; row < 3; ++row) std::copy_n(record.matrix[row], 3, cs.axes[row]);
     cs.type = 'F';
     cs.primary = kFixturePrimaryAxis;
-    MakePcsSlotCurrent(slot, true);
+    m_doc.MakePcsSlotCurrent(slot, true);
     if (noStep) return 1;
     ent_tp* step = m_host.RecordPcsStep(ID_FCS_RECALL_STEP, fcsNumber, "");
     if (!step) return 0;

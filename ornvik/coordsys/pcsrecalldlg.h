@@ -7,7 +7,9 @@
 #include "ornvik/ui/cdialogdefault.h"
 
 class CFcsDb;
+class CInspectionDocument;
 class CPcsHost;
+class CPcsTable;
 class ent_tp;
 
 class CPcsRecallDlg : public CDialogDefault {
@@ -21,7 +23,7 @@ public:
     enum Choice { kPcs = 0, kFcs = 1, kMcs = 2, kVector = 3 };
 
     // Without a window the automatic run uses it for the recall-fixture step.
-    explicit CPcsRecallDlg(CPcsHost& host, CWnd* pParent = nullptr);
+    CPcsRecallDlg(CPcsHost& host, CInspectionDocument& document, CWnd* pParent = nullptr);
     ~CPcsRecallDlg() override;
 
     // The choices and proposal for the table as it stands; rotaryAxis is the machine's option, wcsAvailable
@@ -66,6 +68,8 @@ private:
     void ShowSwitchStep(ent_tp* step);
 
     CPcsHost& m_host;
+    CInspectionDocument& m_doc;
+    CPcsTable& m_pcs;
     std::unique_ptr<CFcsDb> m_db;
     int m_nNumber = 0;
     std::int32_t m_nHighestFcs = 0;

@@ -5,92 +5,96 @@
 #include "framework/core/trace.h"
 #include "math.h"
 
-view_tp PcsTable[kPcsSlotCount];
-std::int16_t CurrentPcsSlot = 0;
-std::int16_t LatestPcsSlot = 0;
-std::int16_t HighestPcsSlot = 8;
-std::int16_t PcsNumberCounter = 0;
+CPcsTable theProcessPcsTable;
+view_tp (&PcsTable)[kPcsSlotCount] = theProcessPcsTable.records;
+std::int16_t& CurrentPcsSlot = theProcessPcsTable.current;
+std::int16_t& LatestPcsSlot = theProcessPcsTable.latest;
+std::int16_t& HighestPcsSlot = theProcessPcsTable.highest;
+std::int16_t& PcsNumberCounter = theProcessPcsTable.counter;
 
 bool IsPcsSlot(int slot) { return slot >= 0 && slot < kPcsSlotCount; }
 
-const view_tp& PcsRecord(std::int16_t slot) {
-    if (IsPcsSlot(slot)) return PcsTable[slot];
+const view_tp& CPcsTable::Record(std::int16_t slot) const {
+    if (IsPcsSlot(slot)) return records[slot];
     TRACE("coordinate-system slot %d outside the table", int(slot));
-    return PcsTable[0];
+    return records[0];
 }
 
 bool IsScratchPcsSlot(int slot) { return slot >= 1 && slot < kFirstNewPcsSlot; }
 
 // The scratch slots are skipped: an active clearance system's copy in slot 1 carries its PCS's number.
-std::int16_t FindPcsSlot(int number, bool last) {
+std::int16_t CPcsTable::Find(int number, bool last) const {
     std::int16_t found = -1;
-    for (std::int16_t slot = 0; slot <= HighestPcsSlot && slot < kPcsSlotCount; ++slot) {
-        if (IsScratchPcsSlot(slot) || PcsTable[slot].number != number) continue;
+    for (std::int16_t slot = 0; slot <= highest && slot < kPcsSlotCount; ++slot) {
+        if (IsScratchPcsSlot(slot) || records[slot].number != number) continue;
         found = slot;
         if (!last) break;
     }
     return found;
 }
 
-void ResetPcsTable(bool partLocated) {
-    HighestPcsSlot = 8;
-    PcsNumberCounter = 0;
-    CurrentPcsSlot = 0;
+void CPcsTable::Reset(bool partLocated) {
+    highest = 8;
+    counter = 0;
+    current = 0;
     if (partLocated) return;
-    for (view_tp& record : PcsTable) record.Reset();
-    PcsTable[0].primary = 2;
-    PcsTable[0].secondary = 1;
-    PcsTable[0].planeAxis = 2;
-    PcsTable[0].number = 0;
+    for (view_tp& record : records) record.Reset();
+    records[0].primary = 2;
+    records[0].secondary = 1;
+    records[0].planeAxis = 2;
+    records[0].number = 0;
 }
 
-std::int16_t NewPcsSlot() {
+std::int16_t CPcsTable::NewSlot() {
     // A full table used to overwrite its last system; refusing keeps that system intact.
-    if (HighestPcsSlot >= kLastNewPcsSlot) return -1;
-    ++HighestPcsSlot;
-    return HighestPcsSlot;
+    if (highest >= kLastNewPcsSlot) return -1;
+    ++highest;
+    return highest;
 }
 
-void ReleasePcsSlot() {
-    if (HighestPcsSlot > kFirstNewPcsSlot - 1) --HighestPcsSlot;
+void CPcsTable::ReleaseSlot() {
+    if (highest > kFirstNewPcsSlot - 1) --highest;
 }
 
-void MakePcsSlotCurrent(std::int16_t slot, bool finished) {
-    if (!IsPcsSlot(slot)) return;
-    CurrentPcsSlot = slot;
-    if (!finished) return;
-    LatestPcsSlot = slot;
-    HighestPcsSlot = slot;
-    if (PcsTable[slot].IsComplete()) PcsTable[slot].number = ++PcsNumberCounter;
+bool CPcsTable::MakeCurrent(std::int16_t slot, bool finished) {
+    if (!IsPcsSlot(slot)) return false;
+    current = slot;
+    if (!finished) return true;
+    latest = slot;
+    highest = slot;
+    if (records[slot].IsComplete()) records[slot].number = ++counter;
+    return true;
 }
 
-void StorePcsTable(CArchive& ar) {
-    ar << LatestPcsSlot << HighestPcsSlot << CurrentPcsSlot << PcsNumberCounter;
-    for (int slot = 0; slot <= HighestPcsSlot && slot < kPcsSlotCount; ++slot) PcsTable[slot].Serialize(ar);
+void CPcsTable::Store(CArchive& ar) const {
+    ar << latest << highest << current << counter;
+    // Serialize reads and writes alike; storing leaves the record as it is.
+    for (int slot = 0; slot <= highest && slot < kPcsSlotCount; ++slot)
+        const_cast<view_tp&>(records[slot]).Serialize(ar);
 }
 
-void LoadPcsTable(CArchive& ar) {
-    std::int16_t latest, highest, current, counter;
-    ar >> latest >> highest >> current >> counter;
-    if (!IsPcsSlot(latest) || !IsPcsSlot(highest) || !IsPcsSlot(current))
+void CPcsTable::Load(CArchive& ar) {
+    std::int16_t newLatest, newHighest, newCurrent, newCounter;
+    ar >> newLatest >> newHighest >> newCurrent >> newCounter;
+    if (!IsPcsSlot(newLatest) || !IsPcsSlot(newHighest) || !IsPcsSlot(newCurrent))
         throw CArchiveException(CArchiveException::badIndex, ar.GetFile()->GetFilePath());
-    if (ar.Remaining() < std::uint64_t(highest + 1) * kViewRecordSize)
+    if (ar.Remaining() < std::uint64_t(newHighest + 1) * kViewRecordSize)
         throw CArchiveException(CArchiveException::endOfFile, ar.GetFile()->GetFilePath());
-    std::vector<view_tp> records(size_t(highest) + 1);
-    for (view_tp& record : records) record.Serialize(ar);
-    for (int slot = 0; slot <= highest; ++slot) PcsTable[slot] = records[size_t(slot)];
-    LatestPcsSlot = latest;
-    HighestPcsSlot = highest;
-    CurrentPcsSlot = current;
-    PcsNumberCounter = counter;
+    std::vector<view_tp> loaded(size_t(newHighest) + 1);
+    for (view_tp& record : loaded) record.Serialize(ar);
+    for (int slot = 0; slot <= newHighest; ++slot) records[slot] = loaded[size_t(slot)];
+    latest = newLatest;
+    highest = newHighest;
+    current = newCurrent;
+    counter = newCounter;
 }
 
-void McsToPcs(double* out, const double* in, std::int16_t slot, char isPoint) {
+void CPcsTable::McsToPcs(double* out, const double* in, std::int16_t slot, char isPoint) const {
     if (slot == 0 || !IsPcsSlot(slot)) {
         VecCopy(out, in, 3);
         return;
     }
-    const view_tp& r = PcsTable[slot];
+    const view_tp& r = records[slot];
     double t[3];
     if (isPoint)
         VecSub(t, in, r.origin, 3);
@@ -99,14 +103,14 @@ void McsToPcs(double* out, const double* in, std::int16_t slot, char isPoint) {
     MatVecMul(out, &r.axes[0][0], t, 3, 3);
 }
 
-void RotateToPcs(double* out, const double* in, std::int16_t slot) { McsToPcs(out, in, slot, 0); }
+void CPcsTable::RotateToPcs(double* out, const double* in, std::int16_t slot) const { McsToPcs(out, in, slot, 0); }
 
-void PcsToMcs(double* out, const double* in, std::int16_t slot, char isPoint) {
+void CPcsTable::PcsToMcs(double* out, const double* in, std::int16_t slot, char isPoint) const {
     if (slot == 0 || !IsPcsSlot(slot)) {
         VecCopy(out, in, 3);
         return;
     }
-    const view_tp& r = PcsTable[slot];
+    const view_tp& r = records[slot];
     double t[3];
     MatTransVecMul(t, in, &r.axes[0][0], 3, 3);
     if (isPoint)
@@ -115,12 +119,28 @@ void PcsToMcs(double* out, const double* in, std::int16_t slot, char isPoint) {
         VecCopy(out, t, 3);
 }
 
-char PcsPlaneCode(std::int16_t a, std::int16_t b) {
-    const double* z = PcsRecord(a).axes[2];
-    const view_tp& rb = PcsRecord(b);
+char CPcsTable::PlaneCode(std::int16_t a, std::int16_t b) const {
+    const double* z = Record(a).axes[2];
+    const view_tp& rb = Record(b);
     auto aligned = [z](const double* axis) { return std::fabs(std::fabs(VecDot(z, axis, 3)) - 1.0) < 2e-7; };
     if (aligned(rb.axes[2])) return '2';
     if (aligned(rb.axes[0])) return '6';
     if (aligned(rb.axes[1])) return '4';
     return '9';
 }
+
+const view_tp& PcsRecord(std::int16_t slot) { return theProcessPcsTable.Record(slot); }
+std::int16_t FindPcsSlot(int number, bool last) { return theProcessPcsTable.Find(number, last); }
+void ResetPcsTable(bool partLocated) { theProcessPcsTable.Reset(partLocated); }
+std::int16_t NewPcsSlot() { return theProcessPcsTable.NewSlot(); }
+void ReleasePcsSlot() { theProcessPcsTable.ReleaseSlot(); }
+void StorePcsTable(CArchive& ar) { theProcessPcsTable.Store(ar); }
+void LoadPcsTable(CArchive& ar) { theProcessPcsTable.Load(ar); }
+void McsToPcs(double* out, const double* in, std::int16_t slot, char isPoint) {
+    theProcessPcsTable.McsToPcs(out, in, slot, isPoint);
+}
+void RotateToPcs(double* out, const double* in, std::int16_t slot) { theProcessPcsTable.RotateToPcs(out, in, slot); }
+void PcsToMcs(double* out, const double* in, std::int16_t slot, char isPoint) {
+    theProcessPcsTable.PcsToMcs(out, in, slot, isPoint);
+}
+char PcsPlaneCode(std::int16_t a, std::int16_t b) { return theProcessPcsTable.PlaneCode(a, b); }

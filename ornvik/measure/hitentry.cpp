@@ -50,14 +50,16 @@ bool TeachesNothing(int c) {
                                          ID_LINE_SCAN_FEATURE, ID_RADIAL_SCAN, ID_RADIAL_CONTOUR_SCAN});
 }
 
-void ToPcs(double* out, const double* machine) { McsToPcs(out, machine, CurrentPcsSlot, 1); }
+void ToPcs(const CPcsTable& table, double* out, const double* machine) {
+    table.McsToPcs(out, machine, table.current, 1);
+}
 
 // Appends one taught point of the current slot and stylus.
-void Teach(CPmacArray& path, int kind, const double* pcs, double r, bool wcs) {
+void Teach(std::int16_t slot, CPmacArray& path, int kind, const double* pcs, double r, bool wcs) {
     switch (kind) {
-    case CPmacPt::kIP: path.AddIP(pcs[0], pcs[1], pcs[2], r, CurrentPcsSlot, 0); break;
-    case CPmacPt::kMP: path.AddMP(pcs[0], pcs[1], pcs[2], r, CurrentPcsSlot, 0); break;
-    default: path.AddSO(pcs[0], pcs[1], pcs[2], r, CurrentPcsSlot, 0); break;
+    case CPmacPt::kIP: path.AddIP(pcs[0], pcs[1], pcs[2], r, slot, 0); break;
+    case CPmacPt::kMP: path.AddMP(pcs[0], pcs[1], pcs[2], r, slot, 0); break;
+    default: path.AddSO(pcs[0], pcs[1], pcs[2], r, slot, 0); break;
     }
     CPmacPt* pt = path.GetLastPt();
     if (!pt) return;
@@ -75,10 +77,11 @@ int DroppedAxis(char plane) {
     }
 }
 
-void TeachAlong(const double* machine, const double* direction, double distance, double* pcs) {
+void TeachAlong(const CPcsTable& table, const double* machine, const double* direction, double distance,
+                double* pcs) {
     double p[3];
     for (int i = 0; i < 3; ++i) p[i] = machine[i] + distance * direction[i];
-    ToPcs(pcs, p);
+    ToPcs(table, pcs, p);
 }
 }  // namespace
 
@@ -119,7 +122,7 @@ bool CHitEntry::OnPoint(const CTablePoint& point) {
 
     // The quick coordinate system and auto-close start only where the program has what completes them.
     const bool idle = m_session.command == 0 && m_session.hitsTaken == 0 && type == kPointMeasured && !running;
-    if (idle && HighestPcsSlot == 0 && AutoDirection() && m_measuring.IsAvailable(ID_QUICK_PCS_PLANE)) {
+    if (idle && m_measuring.Pcs().highest == 0 && AutoDirection() && m_measuring.IsAvailable(ID_QUICK_PCS_PLANE)) {
         m_session.requiredHits = AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Min. Pts Plane", 4);
         m_session.command = ID_QUICK_PCS_PLANE;
     }
@@ -157,7 +160,7 @@ bool CHitEntry::OnPoint(const CTablePoint& point) {
     }
 
     double pcs[3];
-    ToPcs(pcs, machine);
+    ToPcs(m_measuring.Pcs(), pcs, machine);
     if (systemState.logFlags.GetWord() & kTraceMask) {
         CString text = PointLogFormat(pcs[0], pcs[1], pcs[2], WORD(type), tag, i, j, k);
         text.AppendFormat(" r %.5f", r);
@@ -170,7 +173,7 @@ bool CHitEntry::OnPoint(const CTablePoint& point) {
     if (!rotary) r = 0.0;
     if (wcs) {
         m_part.CoordSys().RotateAboutRotaryAxis(machine, r);
-        ToPcs(pcs, machine);
+        ToPcs(m_measuring.Pcs(), pcs, machine);
     }
     if (rotary) m_host.ShowRotaryAngle(r);
 
@@ -220,49 +223,49 @@ bool CHitEntry::TeachMeasured(CPmacArray& path, const double* machine, const dou
     double so[3], mp[3];
     if (c == ID_DATA_CLOUD_SCAN) {
         m_part.GetScanClearancePoint(mp);
-        ToPcs(so, mp);
-        Teach(path, CPmacPt::kSO, so, r, false);
-        Teach(path, CPmacPt::kMP, pcs, r, wcs);
-        Teach(path, CPmacPt::kSO, so, r, false);
+        ToPcs(m_measuring.Pcs(), so, mp);
+        Teach(m_measuring.Pcs().current, path, CPmacPt::kSO, so, r, false);
+        Teach(m_measuring.Pcs().current, path, CPmacPt::kMP, pcs, r, wcs);
+        Teach(m_measuring.Pcs().current, path, CPmacPt::kSO, so, r, false);
     } else if (c == ID_VECTOR_POINT_TARGETED_DCC) {
         double standOff[3], target[3];
         if (!m_part.GetDriveTeachPoints(standOff, target)) return true;
-        ToPcs(so, standOff);
-        ToPcs(mp, target);
-        Teach(path, CPmacPt::kSO, so, r, false);
-        Teach(path, CPmacPt::kMP, mp, r, wcs);
-        Teach(path, CPmacPt::kSO, so, r, false);
+        ToPcs(m_measuring.Pcs(), so, standOff);
+        ToPcs(m_measuring.Pcs(), mp, target);
+        Teach(m_measuring.Pcs().current, path, CPmacPt::kSO, so, r, false);
+        Teach(m_measuring.Pcs().current, path, CPmacPt::kMP, mp, r, wcs);
+        Teach(m_measuring.Pcs().current, path, CPmacPt::kSO, so, r, false);
     } else if (c == ID_VECTOR_DRIVE_TARGET) {
         m_part.SetDriveExpectedTarget(pcs);
     } else if (IsVectorPointCommand(c)) {
         if (m_part.IsAutoFeatureMode()) return true;
         double nominal[3];
         m_part.GetNominalVector(nominal);
-        TeachAlong(machine, nominal, vecPointStandOff, so);
-        TeachAlong(machine, nominal, -TheStylusDb().GetCurrentRadius(), mp);
-        Teach(path, CPmacPt::kSO, so, r, false);
-        Teach(path, CPmacPt::kMP, mp, r, wcs);
-        Teach(path, CPmacPt::kSO, so, r, false);
+        TeachAlong(m_measuring.Pcs(), machine, nominal, vecPointStandOff, so);
+        TeachAlong(m_measuring.Pcs(), machine, nominal, -TheStylusDb().GetCurrentRadius(), mp);
+        Teach(m_measuring.Pcs().current, path, CPmacPt::kSO, so, r, false);
+        Teach(m_measuring.Pcs().current, path, CPmacPt::kMP, mp, r, wcs);
+        Teach(m_measuring.Pcs().current, path, CPmacPt::kSO, so, r, false);
     } else if (c == ID_INSPECT_CAD) {
         m_host.DrawProbeMarker(machine);
         double nominal[3];
         m_part.GetNominalVector(nominal);
-        TeachAlong(machine, nominal, vecPointStandOff, so);
+        TeachAlong(m_measuring.Pcs(), machine, nominal, vecPointStandOff, so);
         m_part.GetCadNominalPoint(mp);
-        Teach(path, CPmacPt::kSO, so, r, false);
-        Teach(path, CPmacPt::kMP, mp, r, wcs);
-        Teach(path, CPmacPt::kSO, so, r, false);
+        Teach(m_measuring.Pcs().current, path, CPmacPt::kSO, so, r, false);
+        Teach(m_measuring.Pcs().current, path, CPmacPt::kMP, mp, r, wcs);
+        Teach(m_measuring.Pcs().current, path, CPmacPt::kSO, so, r, false);
     } else if (empty) {
         // A feature taught without an IP before it has no safe approach under DCC.
         if (m_host.GetFeatureHost().dccSetting && m_part.HitSettings().UseIpTest() && !m_host.AskOkCancel(kIdsNoIpRegistered))
             return false;
-        Teach(path, CPmacPt::kMP, pcs, r, wcs);
+        Teach(m_measuring.Pcs().current, path, CPmacPt::kMP, pcs, r, wcs);
     } else if (c == ID_SURFACE_TRACING_2D) {
-        Teach(path, CPmacPt::kMP, pcs, r, wcs);
+        Teach(m_measuring.Pcs().current, path, CPmacPt::kMP, pcs, r, wcs);
     } else {
         const CPmacPt* ip = path.GetLastIP();
         if (!ip) {
-            Teach(path, CPmacPt::kMP, pcs, r, wcs);
+            Teach(m_measuring.Pcs().current, path, CPmacPt::kMP, pcs, r, wcs);
             return true;
         }
         double d = std::sqrt((pcs[0] - ip->position[0]) * (pcs[0] - ip->position[0]) +
@@ -272,9 +275,9 @@ bool CHitEntry::TeachMeasured(CPmacArray& path, const double* machine, const dou
         const double back = d < standOff ? d : standOff;
         double p[3];
         for (int n = 0; n < 3; ++n) p[n] = ip->position[n] + (d - back) / d * (pcs[n] - ip->position[n]);
-        Teach(path, CPmacPt::kSO, p, r, wcs);
-        Teach(path, CPmacPt::kMP, pcs, r, wcs);
-        Teach(path, CPmacPt::kSO, p, r, wcs);
+        Teach(m_measuring.Pcs().current, path, CPmacPt::kSO, p, r, wcs);
+        Teach(m_measuring.Pcs().current, path, CPmacPt::kMP, pcs, r, wcs);
+        Teach(m_measuring.Pcs().current, path, CPmacPt::kSO, p, r, wcs);
     }
     return true;
 }
@@ -294,7 +297,7 @@ void CHitEntry::TeachOther(CPmacArray& path, const double* machine, const double
             previousIp[n] = lastIp[n];
             lastIp[n] = machine[n];
         }
-        Teach(path, CPmacPt::kIP, pcs, r, wcs);
+        Teach(m_measuring.Pcs().current, path, CPmacPt::kIP, pcs, r, wcs);
     }
 }
 
@@ -308,8 +311,8 @@ bool CHitEntry::RecordAutomaticIp(const double* position, double r, double limit
     CPmacArray*& path = m_host.GetFeatureHost().pendingPath;
     if (!path) path = new CPmacArray;
     double pcs[3];
-    ToPcs(pcs, position);
-    Teach(*path, CPmacPt::kIP, pcs, r, MotionWobbleActive());
+    ToPcs(m_measuring.Pcs(), pcs, position);
+    Teach(m_measuring.Pcs().current, *path, CPmacPt::kIP, pcs, r, MotionWobbleActive());
     return true;
 }
 
@@ -338,12 +341,12 @@ bool CHitEntry::AutoBoxClose(const double* machine, const double* pcs) {
     case 4: {
         if (hits.GetCount() < 3) break;
         double centre[3], radius = 0.0;
-        std::int16_t slot = CurrentPcsSlot;
+        std::int16_t slot = m_measuring.Pcs().current;
         char plane = 0;
-        FitCircleFromHits(hits.View(), centre, radius, slot, plane);
+        FitCircleFromHits(m_measuring.Pcs(), hits.View(), centre, radius, slot, plane);
         if (!(radius > 0.0)) break;
         double c[3], p[3] = {pcs[0], pcs[1], pcs[2]};
-        McsToPcs(c, centre, slot, 1);
+        m_measuring.Pcs().McsToPcs(c, centre, slot, 1);
         const int drop = DroppedAxis(plane);
         if (drop >= 0) c[drop] = p[drop] = 0.0;
         close = std::fabs(PointDistance(p, c, 3) - radius) > 0.05 * radius;

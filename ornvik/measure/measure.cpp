@@ -112,7 +112,7 @@ void CMeasuring::SetRemaining(int count) {
 }
 
 void CMeasuring::Measured(FeatureSource& source, char method) {
-    source.slot = CurrentPcsSlot;
+    source.slot = m_pcs.current;
     source.method = method;
     source.flags = &systemState.generalFlags;
     source.session = &m_session;
@@ -273,6 +273,9 @@ void CMeasuring::CloseAutoCollection(UINT command) {
     SetRemaining(-1);
     if (!m_session.HasHits()) m_host.HideRecognitionBar();
 }
+
+CMeasuring::CMeasuring(CMeasureHost& host, CMeasurePartForMeasuring& part, CInspectionDocument& document)
+    : m_host(host), m_part(part), m_session(document.session), m_pcs(document.pcs) {}
 
 BOOL CMeasuring::OnMeasure(UINT command) {
     const int c = int(command);

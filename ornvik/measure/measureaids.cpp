@@ -199,7 +199,7 @@ void CMeasurePart::CompleteOvalSlot() {
     double r[2] = {0.0, 0.0}, c[2][3] = {};
     for (int n = 0; n < 2; ++n) {
         char plane = systemState.workingPlane;
-        if (FitCircle(HitView(all.At(3 * n), 3), r[n], c[n], CurrentPcsSlot, plane) != 1) {
+        if (FitCircle(HitView(all.At(3 * n), 3), r[n], c[n], Pcs().current, plane) != 1) {
             m_host.ShowMessage(IDS_FIT_NOT_CONVERGED);
             Session().ClearHits();
             StartOvalSlot();
@@ -211,13 +211,13 @@ void CMeasurePart::CompleteOvalSlot() {
     double m[3], pcs[2][3];
     for (int n = 0; n < 2; ++n) {
         r[n] = CompensatedSlotRadius(r[n], tip, inside);
-        McsToPcs(pcs[n], c[n], CurrentPcsSlot, 1);
+        Pcs().McsToPcs(pcs[n], c[n], Pcs().current, 1);
     }
     for (int k = 0; k < 3; ++k) m[k] = 0.5 * (pcs[0][k] + pcs[1][k]);
 
     ent_tp* record = NewSlotRecord(Features(), 'O');
     for (int k = 0; k < 3; ++k) record->location[k] = m[k];
-    PcsToMcs(record->block.slot.centre, m, CurrentPcsSlot, 1);
+    Pcs().PcsToMcs(record->block.slot.centre, m, Pcs().current, 1);
     // The size character takes the projection's place; the replay reads it there.
     record->plane = inside ? '3' : '7';
     NumberSlotRecord(Features(), record);

@@ -31,14 +31,14 @@ constexpr const char* kSystem = "SYSTEM SETTINGS";
 bool IsAxisCode(char c) { return c == '1' || c == '2' || c == '4' || c == '6' || c == '8' || c == '9'; }
 
 // The point's nominal and its limits come from the drive that led the probe to it.
-void TakeDriveTolerances(ent_tp& record, const CVectorPtDrive& drive, int command) {
+void TakeDriveTolerances(const CPcsTable& pcs, ent_tp& record, const CVectorPtDrive& drive, int command) {
     if (command == ID_VECTOR_POINT_NOMINAL) return;
     const double f = record.GetUnitFactor();
     double nominal[3];
     if (command == ID_VECTOR_POINT_SEARCH) {
         for (int a = 0; a < 3; ++a) nominal[a] = drive.m_nominal[a];
     } else {
-        McsToPcs(nominal, drive.m_nominal, CurrentPcsSlot, 1);
+        pcs.McsToPcs(nominal, drive.m_nominal, pcs.current, 1);
         for (double& v : nominal) v *= f;
     }
     const char* letters = "XYZ";
@@ -61,10 +61,11 @@ void TakeDriveTolerances(ent_tp& record, const CVectorPtDrive& drive, int comman
 // The hits in the current system with the coordinate along the circle's normal dropped.
 class InCirclePlane {
 public:
-    InCirclePlane(const HitCoordinates& hits, int normalAxis) : m_xyz(3 * size_t(hits.GetCount())) {
+    InCirclePlane(const CPcsTable& pcs, const HitCoordinates& hits, int normalAxis)
+        : m_xyz(3 * size_t(hits.GetCount())) {
         for (int i = 0; i < hits.GetCount(); ++i) {
             double* p = &m_xyz[3 * size_t(i)];
-            McsToPcs(p, hits.At(i), CurrentPcsSlot, 1);
+            pcs.McsToPcs(p, hits.At(i), pcs.current, 1);
             if (normalAxis >= 0 && normalAxis <= 2) p[normalAxis] = 0.0;
         }
     }
@@ -150,9 +151,9 @@ int CMeasuring::MeasurePoint(char method) {
     } else {
         // A plane code makes a point of that plane; the inside and outside points move radially.
         VecCopy(machine, hit->point, 3);
-        StylusDb::CompensateByRadius(machine, CurrentPcsSlot, r, hit->direction, m_session.command);
+        StylusDb::CompensateByRadius(machine, m_pcs.current, r, hit->direction, m_session.command);
     }
-    McsToPcs(pcs, machine, CurrentPcsSlot, 1);
+    m_pcs.McsToPcs(pcs, machine, m_pcs.current, 1);
     if (m_part.RunStatus().Active() && m_host.TargetPoint(pcs) == 2) return 0;
     Bitflags& flags = systemState.generalFlags;
     const char direction = hit->direction;
@@ -178,7 +179,7 @@ int CMeasuring::MeasurePoint(char method) {
         record = AppendRecord(NewPointFeature(features, p), !m_part.IsAutoFeatureMode(), method, false);
     } else if (method == 'E') {
         flags.SetBits(Bitflags::TaughtPath, true);
-        RotateToPcs(n, nominal, CurrentPcsSlot);
+        m_pcs.RotateToPcs(n, nominal, m_pcs.current);
         p.direction = n;
         record = AddFeature(features, NewPointFeature(features, p));
     } else {
@@ -188,7 +189,7 @@ int CMeasuring::MeasurePoint(char method) {
         record = AddFeature(features, NewPointFeature(features, p));
     }
     CVectorPtDrive* drive = method == 'E' ? m_part.VectorDrive() : nullptr;
-    if (record && drive) TakeDriveTolerances(*record, *drive, m_session.command);
+    if (record && drive) TakeDriveTolerances(m_pcs, *record, *drive, m_session.command);
     if (record) {
         if (m_part.RunStatus().Active()) {
             m_host.ApplyProgramStepAttributes(record);
@@ -267,10 +268,10 @@ int CMeasuring::MeasureLine(char method, bool recordSources) {
         VecCopy(e2, t, 3);
     }
     double intercept[3] = {}, parallel[3] = {}, fixing[3] = {};
-    LineAxisIntercept(e1, e2, intercept, plane, parallel, fixing, CurrentPcsSlot);
-    PcsToMcs(e1, e1, CurrentPcsSlot, 1);
-    PcsToMcs(e2, e2, CurrentPcsSlot, 1);
-    double form = LineFormFromHits(hits.View(), e1, e2, CurrentPcsSlot, plane);
+    LineAxisIntercept(e1, e2, intercept, plane, parallel, fixing, m_pcs.current);
+    m_pcs.PcsToMcs(e1, e1, m_pcs.current, 1);
+    m_pcs.PcsToMcs(e2, e2, m_pcs.current, 1);
+    double form = LineFormFromHits(hits.View(), e1, e2, m_pcs.current, plane);
     if (form > multipointErrorLimit && method != 'F' && FormRejected(form)) return 0;
 
     int rackAxis = m_part.StylusSetup().RackSetupAxis(systemState.approachDir1);
@@ -326,7 +327,7 @@ bool CMeasuring::TeachRadiusScan() {
         ClearHits();
         return true;
     }
-    VecCopy(PcsTable[kCadPcsSlot].origin, centre, 3);
+    VecCopy(m_pcs.records[kCadPcsSlot].origin, centre, 3);
     double first[3], last[3];
     VecCopy(first, hits.At(0), 3);
     VecCopy(last, hits.At(hits.GetCount() - 1), 3);
@@ -341,13 +342,13 @@ int CMeasuring::MeasureCircle(char method, int blockValue, bool recordSources) {
     HitCoordinates hits(&m_session.Hits());
     double radius = 0.0, centre[3] = {};
     int normalAxis = 2;
-    const int fit = FitCircleInPcs(hits.View(), radius, centre, normalAxis, CurrentPcsSlot);
+    const int fit = FitCircleInPcs(hits.View(), radius, centre, normalAxis, m_pcs.current);
     if (fit == -2 || hits.GetCount() == 0) {
         InsufficientHits(hits.GetCount());
         return 1;
     }
     // Hits on one line of the circle's plane fit no circle, whatever radius the iterations end at.
-    if (fit != 1 || DefinedDimensions(InCirclePlane(hits, normalAxis).View()) < 2) {
+    if (fit != 1 || DefinedDimensions(InCirclePlane(m_pcs, hits, normalAxis).View()) < 2) {
         RefuseHits(IDS_FIT_NOT_CONVERGED);
         return 0;
     }
@@ -357,8 +358,8 @@ int CMeasuring::MeasureCircle(char method, int blockValue, bool recordSources) {
             double probe[3];
             if (m_part.GetProbePosition(probe)) {
                 double c[3], p[3];
-                McsToPcs(c, centre, CurrentPcsSlot, 1);
-                McsToPcs(p, probe, CurrentPcsSlot, 1);
+                m_pcs.McsToPcs(c, centre, m_pcs.current, 1);
+                m_pcs.McsToPcs(p, probe, m_pcs.current, 1);
                 c[2] = p[2] = 0.0;
                 systemState.insideSize = PointDistance(c, p, 3) <= radius ? 1 : 0;
             }
@@ -370,7 +371,7 @@ int CMeasuring::MeasureCircle(char method, int blockValue, bool recordSources) {
         m_host.ShowMessage(kIdsZeroSolution);
         return 0;
     }
-    double roundness = RadialFormError(centre, hits.View(), '2', CurrentPcsSlot);
+    double roundness = RadialFormError(centre, hits.View(), '2', m_pcs.current);
     if (roundness > multipointErrorLimit && method != 'F') {
         m_state.lastFormError = roundness;
         if (FormRejected(roundness)) return 0;
@@ -379,12 +380,12 @@ int CMeasuring::MeasureCircle(char method, int blockValue, bool recordSources) {
     if (averaged == 0) return 0;
 
     double pcs[3];
-    McsToPcs(pcs, centre, CurrentPcsSlot, 1);
+    m_pcs.McsToPcs(pcs, centre, m_pcs.current, 1);
     double start = 0.0, end = 0.0;
     if (hits.GetCount() > 0) {
         double first[3], last[3];
-        McsToPcs(first, hits.At(0), CurrentPcsSlot, 1);
-        McsToPcs(last, hits.At(hits.GetCount() - 1), CurrentPcsSlot, 1);
+        m_pcs.McsToPcs(first, hits.At(0), m_pcs.current, 1);
+        m_pcs.McsToPcs(last, hits.At(hits.GetCount() - 1), m_pcs.current, 1);
         VecCopy(m_state.lineScanStart, first, 3);
         VecCopy(m_state.lineScanEnd, last, 3);
         double a[2] = {first[0] - pcs[0], first[1] - pcs[1]};
@@ -395,7 +396,7 @@ int CMeasuring::MeasureCircle(char method, int blockValue, bool recordSources) {
             double sum = 0.0;
             for (int i = 0; i < hits.GetCount(); ++i) {
                 double q[3];
-                McsToPcs(q, hits.At(i), CurrentPcsSlot, 1);
+                m_pcs.McsToPcs(q, hits.At(i), m_pcs.current, 1);
                 sum += q[2];
             }
             pcs[2] = sum / hits.GetCount();

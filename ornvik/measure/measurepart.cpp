@@ -165,7 +165,7 @@ END_MESSAGE_MAP()
 
 CMeasurePart::CMeasurePart(CMeasurePartHost& host)
     : m_host(host),
-      m_measuring(host, *this, host.GetFeatureHost().session),
+      m_measuring(host, *this, host.GetFeatureHost()),
       m_hitEntry(host, m_measuring),
       m_testHits(host.GetFeatureHost().session,
                  {[this](const CTablePoint& point) { return OnPoint(point); },
@@ -355,8 +355,8 @@ bool CMeasurePart::IsDigitizingPaused() const { return m_scan.digitizingPaused; 
 
 // A run's hits take the stylus of their move tag once the program's first coordinate system is whole.
 bool CMeasurePart::IsPcs1Established() const {
-    const std::int16_t slot = FindPcsSlot(1);
-    return slot >= 0 && PcsTable[slot].IsComplete();
+    const std::int16_t slot = Pcs().Find(1);
+    return slot >= 0 && Pcs().records[slot].IsComplete();
 }
 
 // The automatic-feature editors that set this mode are not built.
@@ -374,7 +374,7 @@ DWORD CMeasurePart::AccumulateApproach(double i, double j, double k) {
     VecNormalize(unit, v, 3);
     VecAdd(approachVector, approachVector, unit, 3);
     CFeatTypeFlags& classes = systemState.probeDirections;
-    classes.SetBits(ApproachClassBit(DominantApproachAxis(unit, CurrentPcsSlot)), true);
+    classes.SetBits(ApproachClassBit(DominantApproachAxis(unit, Pcs().current)), true);
     return classes.GetWord();
 }
 
@@ -383,7 +383,7 @@ void CMeasurePart::StoreProbePoint(double x, double y, double z, double i, doubl
     m_dProbePoint[0] = x - kProbeBackOff * i;
     m_dProbePoint[1] = y - kProbeBackOff * j;
     m_dProbePoint[2] = z - kProbeBackOff * k;
-    systemState.probeDirections.SetBits(ApproachClassBit(DominantApproachAxis(v, CurrentPcsSlot)), true);
+    systemState.probeDirections.SetBits(ApproachClassBit(DominantApproachAxis(v, Pcs().current)), true);
 }
 
 void CMeasurePart::StoreProbePoint(const double* machinePoint, double i, double j, double k) {
@@ -395,7 +395,7 @@ char CMeasurePart::GetApproachDirCode(double i, double j, double k, bool reset) 
     double unit[3];
     VecNormalize(unit, v, 3);
     if (reset) VecZero(Features().approachVector, 3);
-    return ApproachDirCode(DominantApproachAxis(unit, CurrentPcsSlot));
+    return ApproachDirCode(DominantApproachAxis(unit, Pcs().current));
 }
 
 void CMeasurePart::ClearApproachSum() { VecZero(Features().approachVector, 3); }
@@ -608,14 +608,14 @@ CWnd* CMeasurePart::OpenRunVectorDrive(const ent_tp& record) {
         direction[a] = record.GetOutputValue(30 + a, false, true);
     }
     VecNormalize(direction, direction, 3);
-    PcsToMcs(nominal, nominal, slot, 1);
-    PcsToMcs(direction, direction, slot, 0);
+    Pcs().PcsToMcs(nominal, nominal, slot, 1);
+    Pcs().PcsToMcs(direction, direction, slot, 0);
     SetNominalVector(direction);
     const double r = m_host.AutoFeatureHost().Motion().GetCurrentStylusRadius();
     for (int a = 0; a < 3; ++a) target[a] = nominal[a] + r * direction[a];
     drive->SetVectorPoint(target, nominal, nominal, false);
     double shown[3];
-    RotateToPcs(shown, direction, CurrentPcsSlot);
+    Pcs().RotateToPcs(shown, direction, Pcs().current);
     drive->ShowVector(shown[0], shown[1], shown[2]);
     drive->SelectMainAxis();
     drive->m_dProbeBand = AfxGetProfile().GetProfileDouble("SYSTEM SETTINGS", "Vpt Probe", 0.0002) * record.GetUnitFactor();

@@ -274,6 +274,7 @@ public:
 
 private:
     CFeatureHost& Features() const { return m_host.GetFeatureHost(); }
+    CPcsTable& Pcs() const { return m_measuring.Pcs(); }
     CMeasureSession& Session() const;
     void ReQualZoneEntry(const char* key, double def, const char* prompt);
     // Until the table control leaves DCC mode, at most as long as a move over the travel (inches) takes.

@@ -94,7 +94,7 @@ int CMeasurePart::CompleteBallBar(CString& failure) {
             RestartBallBar();
             return 0;
         }
-        form[s] = RadialFormError(centre[s], hits, '9', CurrentPcsSlot);
+        form[s] = RadialFormError(centre[s], hits, '9', Pcs().current);
         if (!Features().runStatus.Active() && form[s] > multipointErrorLimit) {
             m_measuring.State().lastFormError = form[s] * UnitFactor();
             if (m_measuring.CheckFormLimit(form[s], true)) {
@@ -115,7 +115,7 @@ int CMeasurePart::CompleteBallBar(CString& failure) {
     }
     systemState.generalFlags.SetBits(Bitflags::TaughtPath, true);
     const Bitflags flags = systemState.generalFlags;
-    p.slot = CurrentPcsSlot;
+    p.slot = Pcs().current;
     p.flags = &flags;
     p.session = &Session();
     AppendRecipeRecord(NewType1000Record(Features(), p));
@@ -140,7 +140,7 @@ void CMeasurePart::OnStylusSizeUpdate() {
         oneSlot = oneSlot && circle->pcsSlot == slot;
         double radius = 0.0, centre[3];
         char plane = systemState.workingPlane;
-        if (FitCircle(HitCoordinates(circle->hits).View(), radius, centre, CurrentPcsSlot, plane) != 1) {
+        if (FitCircle(HitCoordinates(circle->hits).View(), radius, centre, Pcs().current, plane) != 1) {
             m_host.ShowMessage(IDS_FIT_NOT_CONVERGED);
             return;
         }
@@ -186,7 +186,7 @@ void CMeasurePart::OnOfflineMotionBuilder() {
     if (!path) path = new CPmacArray;
     COfflineIp dlg(m_host.AutoFeatureHost(), m_host.Frame());
     dlg.SetPath(*path);
-    dlg.SetContext(CurrentPcsSlot, TheStylusDb().GetCurrentId(), UnitFactor());
+    dlg.SetContext(Pcs().current, TheStylusDb().GetCurrentId(), UnitFactor());
     dlg.SetNoFirstPointMode();
     if (dlg.DoModal() == IDOK && dlg.GetPath()) *path = *dlg.GetPath();
     dlg.FreePath();

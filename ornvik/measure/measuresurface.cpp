@@ -54,11 +54,11 @@ int CMeasuring::MeasurePlane(char method, bool recordSources) {
     }
     if (form > multipointErrorLimit && method != 'F' && FormRejected(form)) return 0;
     if (AutoDirection() && method != 'F') systemState.approachDir1 = m_part.TakeApproachDirCode();
-    OrientPlaneNormal(normal, systemState.approachDir1);
+    OrientPlaneNormal(m_pcs, normal, systemState.approachDir1);
     if (method == 'E') {
         m_part.SetNominalVector(normal);
         m_session.requiredHits = 1;
-        systemState.approachDir1 = ProjectionCodeOfVector(normal);
+        systemState.approachDir1 = ProjectionCodeOfVector(m_pcs, normal);
         m_host.Repaint();
         ClearHits();
         if (m_session.command == ID_VECTOR_DRIVE_NORMAL)
@@ -106,14 +106,14 @@ int CMeasuring::MeasureSphere(char method) {
         radius += systemState.insideSize ? TipRadius() : -TipRadius();
         systemState.generalFlags.SetBits(Bitflags::TaughtPath, true);
     }
-    double sphericity = RadialFormError(centre, hits.View(), '9', CurrentPcsSlot);
+    double sphericity = RadialFormError(centre, hits.View(), '9', m_pcs.current);
     if (sphericity > multipointErrorLimit) {
         if (FormRejected(sphericity)) return 0;
         m_state.lastFormError = sphericity * UnitFactor();
     }
     if (m_host.AverageFeature(radius) == 0) return 0;
     double pcs[3];
-    McsToPcs(pcs, centre, CurrentPcsSlot, 1);
+    m_pcs.McsToPcs(pcs, centre, m_pcs.current, 1);
     systemState.workingPlane = systemState.secondPlane;
     SphereParams p;
     Measured(p, method);
@@ -177,8 +177,8 @@ int CMeasuring::MeasureCylinder(char method, bool recordSources) {
     double radius = diameter / 2.0;
     if (m_host.AverageFeature(radius) == 0) return 0;
     double a[3], b[3], pierce[3];
-    McsToPcs(a, bottom, CurrentPcsSlot, 1);
-    McsToPcs(b, top, CurrentPcsSlot, 1);
+    m_pcs.McsToPcs(a, bottom, m_pcs.current, 1);
+    m_pcs.McsToPcs(b, top, m_pcs.current, 1);
     const char axisPlane = AxisPlane(b, a, pierce);
     systemState.workingPlane = systemState.secondPlane;
     CylinderParams p;
@@ -217,9 +217,9 @@ int CMeasuring::MeasureCone(char method) {
         m_state.lastFormError = form * UnitFactor();
     }
     double a[3], b[3], tip[3], pierce[3];
-    McsToPcs(a, apex, CurrentPcsSlot, 1);
+    m_pcs.McsToPcs(a, apex, m_pcs.current, 1);
     VecAdd(tip, apex, axis, 3);
-    McsToPcs(b, tip, CurrentPcsSlot, 1);
+    m_pcs.McsToPcs(b, tip, m_pcs.current, 1);
     const char axisPlane = AxisPlane(a, b, pierce);
     systemState.workingPlane = systemState.secondPlane;
     double u[3], w[3];

@@ -8,13 +8,14 @@
 #include "measurepartformeasuring.h"
 #include "measurestate.h"
 
+class CInspectionDocument;
 class CMeasureSession;
+class CPcsTable;
 struct FeatureSource;
 
 class CMeasuring {
 public:
-    CMeasuring(CMeasureHost& host, CMeasurePartForMeasuring& part, CMeasureSession& session)
-        : m_host(host), m_part(part), m_session(session) {}
+    CMeasuring(CMeasureHost& host, CMeasurePartForMeasuring& part, CInspectionDocument& document);
     CMeasuring(const CMeasuring&) = delete;
     CMeasuring& operator=(const CMeasuring&) = delete;
 
@@ -55,6 +56,8 @@ public:
     const CMeasureState& State() const { return m_state; }
     CMeasurePartForMeasuring& Part() { return m_part; }
     CMeasureSession& Session() { return m_session; }
+    // The document's table of coordinate systems.
+    CPcsTable& Pcs() const { return m_pcs; }
     const CMeasureSession& Session() const { return m_session; }
 
 private:
@@ -135,5 +138,6 @@ private:
     CMeasureHost& m_host;
     CMeasurePartForMeasuring& m_part;
     CMeasureSession& m_session;
+    CPcsTable& m_pcs;
     CMeasureState m_state;
 };

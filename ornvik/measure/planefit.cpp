@@ -205,9 +205,9 @@ double LineFormFromHits(const HitView& hits, const double* first, const double* 
     return band.Zone();
 }
 
-void OrientPlaneNormal(double* normal, char& probeDirection) {
+void OrientPlaneNormal(const CPcsTable& pcs, double* normal, char& probeDirection) {
     double n[3];
-    RotateToPcs(n, normal, CurrentPcsSlot);
+    pcs.RotateToPcs(n, normal, pcs.current);
     const int axis = VecMaxAbsIndex(n, 3);
     static const char kPositive[3] = {'6', '9', '8'};
     static const char kNegative[3] = {'4', '1', '2'};
@@ -221,11 +221,11 @@ void OrientPlaneNormal(double* normal, char& probeDirection) {
     }
 }
 
-int DominantNormalAxis(const HitView& hits) {
+int DominantNormalAxis(const CPcsTable& pcs, const HitView& hits) {
     if (!hits.Exists() || hits.GetCount() < 2) return 2;
     const int count = hits.GetCount() < 10 ? hits.GetCount() : 10;
     double p[10][3];
-    for (int i = 0; i < count; ++i) McsToPcs(p[i], hits.At(i), CurrentPcsSlot, 1);
+    for (int i = 0; i < count; ++i) pcs.McsToPcs(p[i], hits.At(i), pcs.current, 1);
     int votes[3] = {0, 0, 0};
     for (int i = 0; i < count; ++i)
         for (int j = i + 1; j < count; ++j)
@@ -243,16 +243,17 @@ int DominantNormalAxis(const HitView& hits) {
     return best;
 }
 
-void FitCircleFromHits(const HitView& hits, double* centre, double& radius, std::int16_t& slot, char& plane) {
-    slot = CurrentPcsSlot;
+void FitCircleFromHits(const CPcsTable& table, const HitView& hits, double* centre, double& radius, std::int16_t& slot,
+                       char& plane) {
+    slot = table.current;
     if (!hits.Exists() || hits.GetCount() < 3) return;
-    const std::int16_t normal = std::int16_t(DominantNormalAxis(hits));
+    const std::int16_t normal = std::int16_t(DominantNormalAxis(table, hits));
     plane = "642"[normal];
     std::int16_t u, v;
     OtherAxes(&u, &v, normal);
     const int m = hits.GetCount();
     std::vector<double> q(size_t(m) * 3);
-    for (int i = 0; i < m; ++i) McsToPcs(&q[3 * i], hits.At(i), slot, 1);
+    for (int i = 0; i < m; ++i) table.McsToPcs(&q[3 * i], hits.At(i), slot, 1);
     double o[3];
     BoundingBoxCentre(HitView(q.data(), m), o);
     const int kept = m < 10 ? m : 10;
@@ -296,7 +297,7 @@ void FitCircleFromHits(const HitView& hits, double* centre, double& radius, std:
     pcs[u] = o[u] - x[0] / 2.0;
     pcs[v] = o[v] - x[1] / 2.0;
     pcs[normal] = 0.0;
-    PcsToMcs(centre, pcs, slot, 1);
+    table.PcsToMcs(centre, pcs, slot, 1);
     double value = x[0] * x[0] / 4.0 + x[1] * x[1] / 4.0 - x[2];
     radius = value > 0.0 ? std::sqrt(value) : value;
 }

@@ -6,6 +6,7 @@
 #include "ornvik/geometry/hitview.h"
 
 class CObList;
+class CPcsTable;
 
 // The X, Y, Z of a list of hit_tp, in list order; a null list gives a view of no hit list.
 class HitCoordinates {
@@ -75,10 +76,11 @@ double LineFormFromHits(const HitView& hits, const double* first, const double* 
                         char plane);
 // Turns the machine normal to point against the probe's travel; a code that does not lie along the
 // normal's dominant axis becomes that axis's ('6', '9', '2' ... see the routine).
-void OrientPlaneNormal(double* normal, char& probeDirection);
+void OrientPlaneNormal(const CPcsTable& pcs, double* normal, char& probeDirection);
 // Axis 0 X, 1 Y, 2 Z voted by the cross products of the first (at most 10) hits in the current system.
-int DominantNormalAxis(const HitView& hits);
+int DominantNormalAxis(const CPcsTable& pcs, const HitView& hits);
 // The quick circle fit in the current system: centre in machine coordinates, the radius (or the value
 // under the root when it is not positive); slot := current slot. Fewer than 3 hits write only the slot.
 // plane receives the projection plane code of the normal axis.
-void FitCircleFromHits(const HitView& hits, double* centre, double& radius, std::int16_t& slot, char& plane);
+void FitCircleFromHits(const CPcsTable& table, const HitView& hits, double* centre, double& radius, std::int16_t& slot,
+                       char& plane);

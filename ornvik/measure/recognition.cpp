@@ -47,9 +47,9 @@ int CRecognition::LineTest(const HitCoordinates& hits) {
     if (!plane) return SetBit(kCandidateLine, false);
     double a[3], b[3];
     if (FitLineFromHits(hits.View(), a, b, plane, systemState.workingPlane) != 1) return SetBit(kCandidateLine, false);
-    PcsToMcs(m_lineEnd1, a, CurrentPcsSlot, 1);
-    PcsToMcs(m_lineEnd2, b, CurrentPcsSlot, 1);
-    m_straightness = LineFormFromHits(hits.View(), m_lineEnd1, m_lineEnd2, CurrentPcsSlot, plane);
+    m_measuring.Pcs().PcsToMcs(m_lineEnd1, a, m_measuring.Pcs().current, 1);
+    m_measuring.Pcs().PcsToMcs(m_lineEnd2, b, m_measuring.Pcs().current, 1);
+    m_straightness = LineFormFromHits(hits.View(), m_lineEnd1, m_lineEnd2, m_measuring.Pcs().current, plane);
     // All hits from one side: one approach class alone.
     const DWORD classes = systemState.probeDirections.GetWord();
     const bool oneSide = IsOneOf(int(classes), {256, 512, 1024, 2048, 4096, 8192});
@@ -60,9 +60,9 @@ int CRecognition::IsCircleCandidate() { return CircleTest(HitCoordinates(&m_meas
 
 int CRecognition::CircleTest(const HitCoordinates& hits) {
     double centre[3] = {0.0, 0.0, 0.0}, radius = 0.0;
-    std::int16_t slot = CurrentPcsSlot;
+    std::int16_t slot = m_measuring.Pcs().current;
     char plane = 0;
-    FitCircleFromHits(hits.View(), centre, radius, slot, plane);
+    FitCircleFromHits(m_measuring.Pcs(), hits.View(), centre, radius, slot, plane);
     if (!(radius > kMinCircleRadius)) return SetBit(kCandidateCircle, false);
     return SetBit(kCandidateCircle, Within(RadialFormError(centre, hits.View(), plane, slot)));
 }
@@ -101,5 +101,5 @@ int CRecognition::SphereTest(const HitCoordinates& hits) {
     double centre[3] = {0.0, 0.0, 0.0}, radius = 0.0;
     FitSphere(hits.View(), centre, radius);
     if (!(radius > 0.0 && radius < kMaxSphereRadius)) return SetBit(kCandidateSphere, false);
-    return SetBit(kCandidateSphere, Within(RadialFormError(centre, hits.View(), '9', CurrentPcsSlot)));
+    return SetBit(kCandidateSphere, Within(RadialFormError(centre, hits.View(), '9', m_measuring.Pcs().current)));
 }

@@ -77,7 +77,7 @@ void CMeasurePart::CreateScanFeature(int origin, bool removeBelow, double zLimit
     r->approachDirection = systemState.approachDir1;
     r->methodId = ID_PROBE_SCAN;
     r->locked = systemState.libraryLock;
-    r->pcsSlot = CurrentPcsSlot;
+    r->pcsSlot = Pcs().current;
     r->tolFormat = systemState.tolFormatDefault;
     r->plane = r->axisCode = systemState.workingPlane;
     CMeasureSession& session = features.session;
@@ -342,8 +342,8 @@ double CMeasurePart::LaserCenterRange(bool move) {
     CMotionHost& motion = m_host.AutoFeatureHost().Motion();
     auto targetOf = [&](const double* machinePoint, double* target) {
         CPmacPt pt(CPmacPt::kIP);
-        McsToPcs(pt.position, machinePoint, CurrentPcsSlot, 1);
-        pt.pcsSlot = CurrentPcsSlot;
+        Pcs().McsToPcs(pt.position, machinePoint, Pcs().current, 1);
+        pt.pcsSlot = Pcs().current;
         pt.rotary = 0.0;
         pt.SetCurrentProbe();
         double r = 0.0;

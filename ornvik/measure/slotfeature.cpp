@@ -43,7 +43,7 @@ ent_tp* NewSlotRecord(CFeatureHost& host, char method) {
     r->locked = systemState.libraryLock;
     r->tolFormat = systemState.tolFormatDefault;
     r->stylusId = std::int16_t(GetCurrentStylusId(host));
-    r->pcsSlot = CurrentPcsSlot;
+    r->pcsSlot = host.pcs.current;
     r->plane = systemState.workingPlane;
     r->approachDirection = systemState.approachDir1;
     r->TakeHits(host.session);

@@ -92,8 +92,8 @@ void CTouchScans::RecordIntermediatePoint(const double* machine, double) {
     CPmacArray*& path = Features().pendingPath;
     if (!path) path = new CPmacArray;
     double pcs[3];
-    McsToPcs(pcs, machine, CurrentPcsSlot, 1);
-    path->AddIP(pcs[0], pcs[1], pcs[2], 0.0, CurrentPcsSlot, TheStylusDb().GetCurrentId());
+    Features().pcs.McsToPcs(pcs, machine, Features().pcs.current, 1);
+    path->AddIP(pcs[0], pcs[1], pcs[2], 0.0, Features().pcs.current, TheStylusDb().GetCurrentId());
 }
 
 void CTouchScans::CreateScanFeature(int code, bool clip, double clipHeight) {

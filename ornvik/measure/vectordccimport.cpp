@@ -189,9 +189,9 @@ bool CVectorDccPoint::TakeDirection() {
     }
     VecNormalize(m_dUnitVector, ijk, 3);
     double machine[3];
-    PcsToMcs(machine, m_dUnitVector, CurrentPcsSlot, 0);
+    m_measuring.Pcs().PcsToMcs(machine, m_dUnitVector, m_measuring.Pcs().current, 0);
     m_part.SetNominalVector(machine);
-    systemState.approachDir1 = ProjectionCodeOfVector(machine);
+    systemState.approachDir1 = ProjectionCodeOfVector(m_measuring.Pcs(), machine);
     return true;
 }
 

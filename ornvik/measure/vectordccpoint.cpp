@@ -125,9 +125,9 @@ const CDialogTemplateRegistration kTemplate(
      }});
 }  // namespace
 
-char ProjectionCodeOfVector(const double* normal) {
+char ProjectionCodeOfVector(const CPcsTable& table, const double* normal) {
     double pcs[3];
-    RotateToPcs(pcs, normal, CurrentPcsSlot);
+    table.RotateToPcs(pcs, normal, table.current);
     const int axis = VecMaxAbsIndex(pcs, 3);
     // Axis and sign both in the part system, so a turned system probes the face it names.
     static constexpr char kAgainstNegative[3] = {'6', '9', '8'};
@@ -429,7 +429,7 @@ bool CVectorDccPoint::MeasureVectorPoint(bool fromImport) {
     }
     VecNormalize(unit, unit, 3);
     double direction[3];
-    PcsToMcs(direction, unit, CurrentPcsSlot, 0);
+    m_measuring.Pcs().PcsToMcs(direction, unit, m_measuring.Pcs().current, 0);
     m_part.SetNominalVector(direction);
     double nominal[3], target[3], standOff[3] = {0, 0, 0};
     const CString* texts[3] = {&m_strX, &m_strY, &m_strZ};
@@ -446,11 +446,11 @@ bool CVectorDccPoint::MeasureVectorPoint(bool fromImport) {
     if (dcc) {
         double pcs[3];
         for (int a = 0; a < 3; ++a) pcs[a] = target[a] + m_dStandOff / f * unit[a];
-        PcsToMcs(standOff, pcs, CurrentPcsSlot, 1);
+        m_measuring.Pcs().PcsToMcs(standOff, pcs, m_measuring.Pcs().current, 1);
         session.command = ID_VECTOR_POINT_TARGETED_DCC;
     }
-    PcsToMcs(target, target, CurrentPcsSlot, 1);
-    PcsToMcs(nominal, nominal, CurrentPcsSlot, 1);
+    m_measuring.Pcs().PcsToMcs(target, target, m_measuring.Pcs().current, 1);
+    m_measuring.Pcs().PcsToMcs(nominal, nominal, m_measuring.Pcs().current, 1);
     CVectorPtDrive* drive = OpenDrive(dcc);
     if (!drive) return false;
     drive->SetVectorPoint(target, nominal, standOff, dcc);

@@ -7,11 +7,12 @@
 class CMeasureHost;
 class CMeasurePartForMeasuring;
 class CMeasuring;
+class CPcsTable;
 class CVectorPtDrive;
 
 // The probing code for a vector point whose nominal direction (machine coordinates) is normal: the axis of
 // the largest component in the current part system, the probe travelling against the normal along it.
-char ProjectionCodeOfVector(const double* normal);
+char ProjectionCodeOfVector(const CPcsTable& table, const double* normal);
 
 class CVectorDccPoint : public CDialogDefault {
 public:

@@ -119,7 +119,7 @@ void WritePointFile(CFeatureHost& host, const ent_tp* r) {
     for (POSITION pos = r->hits->GetHeadPosition(); pos;) {
         auto* hit = static_cast<const hit_tp*>(r->hits->GetNext(pos));
         double p[3];
-        McsToPcs(p, hit->point, CurrentPcsSlot, 1);
+        host.pcs.McsToPcs(p, hit->point, host.pcs.current, 1);
         text.AppendFormat("%lf, %lf, %lf\n", p[0], p[1], p[2]);
     }
     CFile file;
@@ -290,7 +290,7 @@ ent_tp* NewPointFeature(CFeatureHost& host, const PointParams& p) {
 
 ent_tp* NewCloudFeature(CFeatureHost& host, const CloudParams& p) {
     FeatureSource current = p;
-    current.slot = CurrentPcsSlot;
+    current.slot = host.pcs.current;
     ent_tp* r = NewMeasured(host, kKindCloud, current, kMeasured, p.plane, p.approach, p.location);
     Copy3(r->block.point.point, p.point);
     if (!TakePointSource(r, p.pointSource) && r->flags.TestBits(Bitflags::TaughtPath) && p.session)

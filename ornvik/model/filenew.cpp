@@ -148,7 +148,7 @@ int OnNew(CFeatureHost& host, UINT command) {
     ClearHits(host);
     host.ShowPrompt(CString());
     host.motionCheck = 0;
-    ResetPcsTable(host.partLocated);
+    host.pcs.Reset(host.partLocated);
     UpdateCaption(host);
 
     MainObject* program = MakeHeaderSteps(host);

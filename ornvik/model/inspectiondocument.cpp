@@ -84,3 +84,10 @@ void CInspectionDocument::Announce(const CDocumentEvent& event) {
         if (std::find(m_listeners.begin(), m_listeners.end(), listener) != m_listeners.end())
             listener->OnDocumentChange(event);
 }
+
+void CInspectionDocument::MakePcsSlotCurrent(std::int16_t slot, bool finished) {
+    if (!pcs.MakeCurrent(slot, finished)) return;
+    CDocumentEvent event{DocumentChange::CoordinateSystemChanged};
+    event.pcsSlot = slot;
+    Announce(event);
+}

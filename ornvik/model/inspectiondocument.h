@@ -6,6 +6,7 @@
 #include <vector>
 #include "framework/core/cstring.h"
 #include "framework/core/types.h"
+#include "ornvik/geometry/pcs.h"
 #include "ornvik/model/characteristiccounts.h"
 #include "ornvik/model/measuresession.h"
 #include "ornvik/model/reportstate.h"
@@ -80,6 +81,8 @@ public:
     void AnnounceRemoved(int uniqueId) { Announce({DocumentChange::FeatureRemoved, nullptr, uniqueId, 0}); }
     // Without a record (it was not appended) only the recovery copy takes what changed.
     void AnnounceCompleted(ent_tp* record, unsigned stages);
+    // Makes the slot the current coordinate system (see CPcsTable::MakeCurrent) and announces it.
+    void MakePcsSlotCurrent(std::int16_t slot, bool finished);
 
     // Adds the step's reported characteristics to the run's counts.
     void CountCharacteristics(const ent_tp& step);
@@ -116,6 +119,8 @@ public:
     CReportState reportState;
     // Written by the run alone; parts without the document are handed it to read.
     CRunStatus runStatus;
+    // The part coordinate systems and the current one.
+    CPcsTable& pcs = theProcessPcsTable;
 
 private:
     MainObject* m_programs[3] = {nullptr, nullptr, nullptr};

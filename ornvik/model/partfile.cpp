@@ -26,19 +26,19 @@ constexpr int kStylusCheckMethod = 1455;
 // The table as it stood before a read, put back when the read fails.
 class CPcsTableBackup {
 public:
-    CPcsTableBackup()
-        : m_records(PcsTable, PcsTable + kPcsSlotCount),
-          m_latest(LatestPcsSlot),
-          m_highest(HighestPcsSlot),
-          m_current(CurrentPcsSlot),
-          m_counter(PcsNumberCounter) {}
+    explicit CPcsTableBackup(const CPcsTable& pcs)
+        : m_records(pcs.records, pcs.records + kPcsSlotCount),
+          m_latest(pcs.latest),
+          m_highest(pcs.highest),
+          m_current(pcs.current),
+          m_counter(pcs.counter) {}
 
-    void Restore() const {
-        std::copy(m_records.begin(), m_records.end(), PcsTable);
-        LatestPcsSlot = m_latest;
-        HighestPcsSlot = m_highest;
-        CurrentPcsSlot = m_current;
-        PcsNumberCounter = m_counter;
+    void Restore(CPcsTable& pcs) const {
+        std::copy(m_records.begin(), m_records.end(), pcs.records);
+        pcs.latest = m_latest;
+        pcs.highest = m_highest;
+        pcs.current = m_current;
+        pcs.counter = m_counter;
     }
 
 private:
@@ -51,13 +51,13 @@ private:
 // lie above the stored ones.
 bool IsStoredCurrentSlot(int slot, int highest) { return (slot >= 0 && slot <= highest) || slot == kCadPcsSlot; }
 
-void CheckSlots(const MainObject& program, const CString& path) {
-    if (!IsStoredCurrentSlot(CurrentPcsSlot, HighestPcsSlot))
+void CheckSlots(const CPcsTable& pcs, const MainObject& program, const CString& path) {
+    if (!IsStoredCurrentSlot(pcs.current, pcs.highest))
         throw CArchiveException(CArchiveException::badIndex, path);
     program.ForEachStep([&](ent_tp& step) {
         if (step.kind != kKindPcsState) return true;
         const PcsStateBlock& state = step.block.pcsState;
-        if (!IsPcsSlot(state.latestSlot) || !IsStoredCurrentSlot(state.currentSlot, HighestPcsSlot))
+        if (!IsPcsSlot(state.latestSlot) || !IsStoredCurrentSlot(state.currentSlot, pcs.highest))
             throw CArchiveException(CArchiveException::badIndex, path);
         return true;
     });
@@ -96,14 +96,14 @@ bool HoldsSteps(const MainObject* program) {
 
 // The file layout: the coordinate-system table read into the table, the program returned. Throws the
 // framework's file and archive exceptions.
-std::unique_ptr<MainObject> ReadLayout(CFile& file) {
+std::unique_ptr<MainObject> ReadLayout(CPcsTable& pcs, CFile& file) {
     CArchive ar(&file, CArchive::load);
-    LoadPcsTable(ar);
+    pcs.Load(ar);
     MainObject* program = nullptr;
     ar >> program;
     std::unique_ptr<MainObject> loaded(program);
     if (loaded) ReadRecoveryRecords(ar, *loaded);
-    if (loaded) CheckSlots(*loaded, file.GetFilePath());
+    if (loaded) CheckSlots(pcs, *loaded, file.GetFilePath());
     ar.Close();
     return loaded;
 }
@@ -148,14 +148,14 @@ CString ProgramFileFolder(const CFeatureHost& host) {
 std::vector<BYTE> StoreProgramImage(const CFeatureHost& host) {
     CMemFile memory;
     CArchive ar(&memory, CArchive::store);
-    StorePcsTable(ar);
+    host.pcs.Store(ar);
     ar << static_cast<const CObject*>(host.GetProgramObject(1));
     ar.Close();
     return memory.Detach();
 }
 
 bool ReadProgramFile(CFeatureHost& host, CFile& file) {
-    const CPcsTableBackup table;
+    const CPcsTableBackup table(host.pcs);
     const unsigned idCounter = uniqueIdCounter;
     std::unique_ptr<MainObject> loaded;
     bool read = false;
@@ -163,7 +163,7 @@ bool ReadProgramFile(CFeatureHost& host, CFile& file) {
         {
             // A large program takes a while to read; a message about the file comes after the busy cursor.
             const std::shared_ptr<void> busy = FileAsk().ShowBusy();
-            loaded = ReadLayout(file);
+            loaded = ReadLayout(host.pcs, file);
         }
         // A program of another schema has already said so and kept no step list.
         read = HoldsSteps(loaded.get());
@@ -174,7 +174,7 @@ bool ReadProgramFile(CFeatureHost& host, CFile& file) {
         ReportFileError(e);
     }
     if (!read) {
-        table.Restore();
+        table.Restore(host.pcs);
         uniqueIdCounter = idCounter;
         return false;
     }
@@ -216,8 +216,8 @@ void RefreshProgramState(CFeatureHost& host, bool takeModes) {
         switch (step->kind) {
         case kKindPcsState:
             // Files of earlier versions kept these indexes in a step of their own.
-            LatestPcsSlot = step->block.pcsState.latestSlot;
-            CurrentPcsSlot = step->block.pcsState.currentSlot;
+            host.pcs.latest = step->block.pcsState.latestSlot;
+            host.pcs.current = step->block.pcsState.currentSlot;
             displayPrecision = step->block.pcsState.displayPrecision;
             DeleteFeatureRecord(&steps, &step, at);
             break;
@@ -242,8 +242,8 @@ void RefreshProgramState(CFeatureHost& host, bool takeModes) {
     }
     host.stepCount = steps.GetCount();
     if (!takeModes) return;
-    HighestPcsSlot = std::max<std::int16_t>(HighestPcsSlot, 1);
-    PcsNumberCounter = std::max<std::int16_t>(PcsNumberCounter, 0);
+    host.pcs.highest = std::max<std::int16_t>(host.pcs.highest, 1);
+    host.pcs.counter = std::max<std::int16_t>(host.pcs.counter, 0);
     // Units, polar mode, angle form and tolerance format go on as the program left them.
     if (const ent_tp* last = GetFeature(host, -1, true, false)) systemState.generalFlags = last->flags;
 }
@@ -324,15 +324,15 @@ bool RecoveryCopyHoldsSteps() {
     WaitForRecoveryCompaction();
     CFile file;
     if (!file.Open(RecoveryCopyPath(kRecoveryFileName).c_str(), CFile::modeRead | CFile::shareDenyWrite)) return false;
-    const CPcsTableBackup table;
+    // Read into a table of its own: the document's stays as it is.
+    const auto scratch = std::make_unique<CPcsTable>();
     const unsigned idCounter = uniqueIdCounter;
     bool holds = false;
     try {
-        holds = HoldsSteps(ReadLayout(file).get());
+        holds = HoldsSteps(ReadLayout(*scratch, file).get());
     } catch (const CArchiveException&) {
     } catch (const CFileException&) {
     }
-    table.Restore();
     uniqueIdCounter = idCounter;
     return holds;
 }

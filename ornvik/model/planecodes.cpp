@@ -143,7 +143,7 @@ void ent_tp::GetReferencePoint(double out[3], std::int16_t slot) const {
 char ent_tp::GetProbeDirectionCode() const {
     if (kind == kKindPoint && method == 'E') {
         if (CFeatureHost* host = GetFeatureHost())
-            PcsToMcs(host->approachVector, block.point.direction, CurrentPcsSlot, 0);
+            host->pcs.PcsToMcs(host->approachVector, block.point.direction, host->pcs.current, 0);
         return '5';
     }
     if (!hits) {

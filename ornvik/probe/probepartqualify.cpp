@@ -47,9 +47,9 @@ void CProbePart::QualifyFromHits() {
         if (FitSphere(hits.View(), centre, radius) != 1) return;
     } else if (CMeasuring::IsQualifyCommand(c, 'C') || CMeasuring::IsQualifyCommand(c, 'T')) {
         if (hits.GetCount() < 3) return;
-        std::int16_t slot = CurrentPcsSlot;
+        std::int16_t slot = m_host.Features().pcs.current;
         char plane = systemState.workingPlane;
-        FitCircleFromHits(hits.View(), centre, radius, slot, plane);
+        FitCircleFromHits(m_host.Features().pcs, hits.View(), centre, radius, slot, plane);
         if (CMeasuring::IsQualifyCommand(c, 'C')) {
             double height = 0.0;
             for (int i = 0; i < hits.GetCount(); ++i) height += hits.At(i)[2];
@@ -101,7 +101,7 @@ void CProbePart::CompleteReQualify() {
         measuring.ClearHits();
         return;
     }
-    const double form = RadialFormError(centre, hits.View(), kFormIn3d, CurrentPcsSlot);
+    const double form = RadialFormError(centre, hits.View(), kFormIn3d, m_host.Features().pcs.current);
     if (form > multipointErrorLimit && measuring.CheckFormLimit(form, true)) {
         if (m_host.Features().runStatus.Active() && !m_host.IsDccMode()) {
             m_pRun->ReMeasureStep();

@@ -60,7 +60,7 @@ const ent_tp* LastStep(const MainObject* program) {
 
 // A coordinate-system step of the entry run again through its command; true when the copy is not added.
 bool ReplayCoordinateStep(CLibraryHost& host, const ent_tp& copy) {
-    CPcsCommands commands(host.Pcs(), host.Features().runStatus);
+    CPcsCommands commands(host.Pcs(), host.Features());
     int& lastAction = host.Pcs().CommandUnderWay();
     const int code = copy.GetStepCode();
     switch (code) {
@@ -78,13 +78,13 @@ bool ReplayCoordinateStep(CLibraryHost& host, const ent_tp& copy) {
     case 120: commands.OnAlign(ID_PCS_ALIGN); return true;
     case 138: commands.OnIcsToPcs(); return true;
     case 139: {
-        CPcsRecallDlg recall(host.Pcs());
+        CPcsRecallDlg recall(host.Pcs(), host.Features());
         recall.LoadFcsDb();
         // A fixture the table lacks is reported by the recall itself, which then records nothing.
         if (recall.RecallFcs(copy.block.step.stepValue, false)) recall.SaveFcsDb();
         return true;
     }
-    case 140: CurrentPcsSlot = copy.block.step.stepValue; return false;
+    case 140: host.Features().pcs.current = std::int16_t(copy.block.step.stepValue); return false;
     case 141: host.Pcs().SwitchRotaryWcs(true); return false;
     case 142: host.Pcs().SwitchRotaryWcs(false); return false;
     default:
@@ -189,7 +189,7 @@ void CLibraryPage::InsertEntry(CLibraryHost& host, CLibraryPage* page, const COb
             if (!source || source == header || IsLibraryTabRecord(*source) || IsLibraryEntryHeader(*source)) continue;
             progress->SetStatusText(source->GetDescription(true, false, false, 80, false, true).c_str());
             auto* copy = new ent_tp(*source);
-            copy->pcsSlot = CurrentPcsSlot;
+            copy->pcsSlot = features.pcs.current;
             const std::int32_t numbered = copy->featureNumber;
             if (numbered != 0) {
                 ++features.featureCount;
@@ -221,11 +221,12 @@ void CLibraryPage::InsertEntry(CLibraryHost& host, CLibraryPage* page, const COb
             } else if (copy->kind == kKindStep) {
                 taughtPath = false;
             } else if (IsOneOf(int(copy->kind), {1, 2, 4, 8, 16, 32, 64, 84})) {
-                if (!pcsSeen) transform.TransformRecord(LibraryMode::Insert, *copy, CurrentPcsSlot, shift, true, shift);
+                if (!pcsSeen)
+                    transform.TransformRecord(LibraryMode::Insert, *copy, features.pcs.current, shift, true, shift);
                 lastAction = 0;
                 taughtPath = true;
             } else if (copy->kind == kKindSlot && (copy->method == 'I' || copy->method == 'O')) {
-                transform.TransformRecord(LibraryMode::Insert, *copy, CurrentPcsSlot, shift, true, shift);
+                transform.TransformRecord(LibraryMode::Insert, *copy, features.pcs.current, shift, true, shift);
             } else if (copy->kind == kKindStylus) {
                 if (copy->methodId == 1121)
                     if (const Stylus_tp* s = TheStylusDb().FindStylus(copy->block.stylus.stylusId))

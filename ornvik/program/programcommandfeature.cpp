@@ -200,11 +200,11 @@ CString ListingText(CFeatureHost& wnd, const CommandStep& c, int value, double n
     case Listing::Zone: return CString(c.text) + FormatZone(number);
     case Listing::Runout: return FormatString(c.text, names.plane, names.cylinder) + FormatZone(number);
     case Listing::SlotPcs: return FormatString(c.text, PcsNumber(value));
-    case Listing::CurrentPcs: return FormatString(c.text, PcsNumber(CurrentPcsSlot));
+    case Listing::CurrentPcs: return FormatString(c.text, PcsNumber(wnd.pcs.current));
     case Listing::Pivot:
-        return FormatString(c.text, PcsNumber(CurrentPcsSlot), PivotFeatureNumber(wnd), AxisName(value).c_str());
+        return FormatString(c.text, PcsNumber(wnd.pcs.current), PivotFeatureNumber(wnd), AxisName(value).c_str());
     case Listing::ByValue: return value >= 0 && size_t(value) < c.choices.size() ? c.choices[size_t(value)] : "";
-    case Listing::RecallFcs: return FormatString(c.text, value, PcsNumber(CurrentPcsSlot));
+    case Listing::RecallFcs: return FormatString(c.text, value, PcsNumber(wnd.pcs.current));
     case Listing::UsePcs:
         if (value == 0) return kMcsInUse;
         if (value == kWobbleSlot) return kWobbleOn;
@@ -217,8 +217,8 @@ CString ListingText(CFeatureHost& wnd, const CommandStep& c, int value, double n
 // PCS 1 locates the part: the paths taught before it move into it.
 void MovePathsIntoCurrentPcs(CFeatureHost& wnd) {
     if (MainObject* program = wnd.GetProgramObject(1))
-        program->ForEachStep([](ent_tp& s) {
-            if (s.motionPath) s.motionPath->ChangePcs(CurrentPcsSlot);
+        program->ForEachStep([slot = wnd.pcs.current](ent_tp& s) {
+            if (s.motionPath) s.motionPath->ChangePcs(slot);
             return true;
         });
     wnd.partLocated = 1;

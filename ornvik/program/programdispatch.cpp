@@ -378,14 +378,15 @@ void CProgramRun::AlignStep(StepContext& c) {
 
 void CProgramRun::OriginStep(StepContext& c) {
     m_pCoordSys->OnPcsOrigin(c.code - kStepOriginFirst + 1);
-    if (IsPcsSlot(CurrentPcsSlot) && PcsTable[CurrentPcsSlot].number == 1 && !Features().partLocated && m_bDccRun)
+    const CPcsTable& pcs = Features().pcs;
+    if (IsPcsSlot(pcs.current) && pcs.records[pcs.current].number == 1 && !Features().partLocated && m_bDccRun)
         return;  // the target window continues the run
     if (c.record == m_run.fedStep) Feed(c.record, kFeedSiteOrigin);
     CompleteStep(c);
 }
 
 void CProgramRun::IcsToPcsStep(StepContext& c) {
-    const bool nothingEstablished = !PcsRecord(CurrentPcsSlot).IsComplete();
+    const bool nothingEstablished = !Features().pcs.Record(Features().pcs.current).IsComplete();
     if (nothingEstablished) Features().partLocated = 1;
     m_pCoordSys->OnPcsIcsToPcs();
     if (nothingEstablished && m_bDccRun)
@@ -405,7 +406,7 @@ void CProgramRun::UsePcsStep(StepContext& c) {
     if (c.value == -1)
         RotaryWcs.LoadFromProfile();
     else
-        CurrentPcsSlot = std::int16_t(c.value);
+        Features().pcs.current = std::int16_t(c.value);
     if (c.record == m_run.fedStep) Feed(c.record, kFeedSiteUsePcs);
     CompleteStep(c);
 }
@@ -745,18 +746,18 @@ void CProgramRun::DispatchFeature(ent_tp* record) {
 // A point at the origin of the coordinate system the record names by its PCS number, in the current one.
 void CProgramRun::RecordPcsOriginPoint(const ent_tp& master) {
     CMeasureSession& session = Features().session;
-    const std::int16_t found = FindPcsSlot(master.reference, true);
+    const std::int16_t found = Features().pcs.Find(master.reference, true);
     const std::int16_t slot = found < 0 ? 0 : found;
     const double zero[3] = {0.0, 0.0, 0.0}, up[3] = {0.0, 0.0, 1.0};
     double machine[3], local[3];
-    PcsToMcs(machine, zero, slot, 1);
-    McsToPcs(local, machine, CurrentPcsSlot, 1);
+    Features().pcs.PcsToMcs(machine, zero, slot, 1);
+    Features().pcs.McsToPcs(local, machine, Features().pcs.current, 1);
     systemState.generalFlags.SetBits(Bitflags::TaughtPath, false);
     session.ClearHits();
     session.command = ID_MEASURE_POINT;
     const Bitflags flags = systemState.generalFlags;
     PointParams p;
-    p.slot = CurrentPcsSlot;
+    p.slot = Features().pcs.current;
     p.method = 'P';
     p.flags = &flags;
     p.raw = p.compensated = machine;
@@ -777,9 +778,9 @@ void CProgramRun::RecreateStoredFeature(ent_tp* master) {
     switch (master->kind) {
     case kKindPoint: {
         double machine[3];
-        PcsToMcs(machine, master->location, CurrentPcsSlot, 1);
+        Features().pcs.PcsToMcs(machine, master->location, Features().pcs.current, 1);
         PointParams p;
-        p.slot = CurrentPcsSlot;
+        p.slot = Features().pcs.current;
         p.method = master->method;
         p.flags = &flags;
         p.raw = p.compensated = machine;
@@ -792,10 +793,10 @@ void CProgramRun::RecreateStoredFeature(ent_tp* master) {
     }
     case kKindLine: {
         double start[3], end[3];
-        PcsToMcs(start, master->location, CurrentPcsSlot, 1);
+        Features().pcs.PcsToMcs(start, master->location, Features().pcs.current, 1);
         for (int i = 0; i < 3; ++i) end[i] = start[i] + master->block.line.end[i] - master->block.line.start[i];
         LinePlaneParams p;
-        p.slot = CurrentPcsSlot;
+        p.slot = Features().pcs.current;
         p.method = master->method;
         p.flags = &flags;
         p.first = start;

@@ -65,7 +65,7 @@ bool ManuallyIndexedHeadModel() {
     return model >= 17 && model <= 19;
 }
 
-bool InCurrentPcs(const ent_tp& record) { return record.pcsSlot == CurrentPcsSlot; }
+bool InCurrentPcs(const CPcsTable& pcs, const ent_tp& record) { return record.pcsSlot == pcs.current; }
 }  // namespace
 
 ent_tp* CProgramRun::FeedRunStep(ent_tp* record) {
@@ -112,7 +112,7 @@ ent_tp* CProgramRun::TrackRunFeature(ent_tp* record, int startIndex, int) {
         if (code == kCodeStageRobot || code == kCodeStageRobotBack) {
             m_pMachine->MoveToStagePosition(code);
         } else if (code == kCodeQualify) {
-            if (InCurrentPcs(*record)) {
+            if (InCurrentPcs(Features().pcs, *record)) {
                 Features().session.command = kCommandQualify;
                 DriveStepPath(path, number, startIndex, FALSE, -1, FALSE, FALSE);
             }
@@ -123,7 +123,7 @@ ent_tp* CProgramRun::TrackRunFeature(ent_tp* record, int startIndex, int) {
     }
     const bool headChange = systemState.machineFlags.TestBits(CMMflags::MotorizedHead);
     if (record->kind == kKindStylus) {
-        if (record->methodId == ID_STYLUS_CHANGE && InCurrentPcs(*record))
+        if (record->methodId == ID_STYLUS_CHANGE && InCurrentPcs(Features().pcs, *record))
             DriveStepPath(path, number, startIndex, headChange, record->stylusId, TRUE, FALSE);
         return record;
     }
@@ -131,7 +131,7 @@ ent_tp* CProgramRun::TrackRunFeature(ent_tp* record, int startIndex, int) {
         DriveStepPath(path, number, startIndex, headChange, record->stylusId, TRUE, FALSE);
         return record;
     }
-    if (!InCurrentPcs(*record)) return record;
+    if (!InCurrentPcs(Features().pcs, *record)) return record;
     int tag = 0;
     if (m_bDccRun) {
         const CDataArray& a = CDataArray::OrEmpty(record->attributes);

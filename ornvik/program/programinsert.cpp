@@ -59,8 +59,8 @@ void CProgramEdit::OnInsert() {
     m_host.LoadKeyTable(kInsertModeKeys);
     features.ReloadToolBar(kFeatureBar);
     m_insert.Deactivate();
-    m_nPcsBeforeInsert = CurrentPcsSlot;
-    CurrentPcsSlot = std::int16_t(target->pcsSlot);
+    m_nPcsBeforeInsert = Features().pcs.current;
+    Features().pcs.current = std::int16_t(target->pcsSlot);
     // Inserted features take the units and modes of the entry they follow.
     systemState.generalFlags = target->flags.GetWord();
     systemState.generalFlags.SetBits(Bitflags::Deleted, false);
@@ -98,7 +98,7 @@ void CProgramEdit::OnInsert() {
 
 void CProgramEdit::LeaveInsertMode() {
     m_insert.Deactivate();
-    if (m_nPcsBeforeInsert != -1) CurrentPcsSlot = m_nPcsBeforeInsert;
+    if (m_nPcsBeforeInsert != -1) Features().pcs.current = m_nPcsBeforeInsert;
     m_nPcsBeforeInsert = -1;
 }
 

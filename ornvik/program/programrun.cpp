@@ -108,7 +108,7 @@ void CProgramRun::OnFileRun() {
     features.characteristicCounts = {};
     m_run.reRunRequest = 0;
     m_run.reRunCount = 0;
-    PcsTable[kCadPcsSlot].Reset();
+    Features().pcs.records[kCadPcsSlot].Reset();
     m_run.fedStep = nullptr;
     // A comment window left open by a stopped run belongs to no step of this one.
     CloseCommentWindow();
@@ -256,8 +256,8 @@ void CProgramRun::StartResultsProgram() {
     masterStep = nullptr;
     features.session.command = 0;
     m_host.ResetLastCommand();
-    LatestPcsSlot = CurrentPcsSlot = 0;
-    ResetPcsTable(features.partLocated != 0);
+    Features().pcs.latest = Features().pcs.current = 0;
+    Features().pcs.Reset(features.partLocated != 0);
     Motion().SetClearanceCsNumber(-1);
     features.featureCount = 0;
     features.lastFeatureNumber = 0;

@@ -67,14 +67,14 @@ bool IsPcsStep(int kind, int code) {
     return kind == kKindSixPoint || StepHas(code, kStepSetsPcs);
 }
 
-void ClampLatestSlot() {
-    LatestPcsSlot = std::int16_t(std::clamp<int>(LatestPcsSlot, 0, std::max(0, HighestPcsSlot - 1)));
+void ClampLatestSlot(CPcsTable& pcs) {
+    pcs.latest = std::int16_t(std::clamp<int>(pcs.latest, 0, std::max(0, pcs.highest - 1)));
 }
 
-void TakeSlotOfLast(const MainObject& program) {
+void TakeSlotOfLast(CPcsTable& pcs, const MainObject& program) {
     if (!program.steps || program.steps->IsEmpty()) return;
     const auto* last = static_cast<const ent_tp*>(program.steps->GetTail());
-    CurrentPcsSlot = LatestPcsSlot = std::int16_t(last->pcsSlot);
+    pcs.current = pcs.latest = std::int16_t(last->pcsSlot);
 }
 }  // namespace
 
@@ -167,19 +167,19 @@ bool CProgramEdit::PutBackState(MainObject& program, int kind, int code, bool qu
     CFeatureHost& features = Features();
     Bitflags& modes = systemState.generalFlags;
     if (IsPcsStep(kind, code)) {
-        if (PcsNumberCounter == 0) return false;
-        PcsTable[CurrentPcsSlot].Reset();
-        TakeSlotOfLast(program);
-        --HighestPcsSlot;
-        --PcsNumberCounter;
-        ClampLatestSlot();
+        if (features.pcs.counter == 0) return false;
+        features.pcs.records[features.pcs.current].Reset();
+        TakeSlotOfLast(features.pcs, program);
+        --features.pcs.highest;
+        --features.pcs.counter;
+        ClampLatestSlot(features.pcs);
     } else if (code == 110 || code == 120 || (code >= 131 && code <= 137)) {
-        PcsTable[CurrentPcsSlot].Reset();
-        TakeSlotOfLast(program);
-        --HighestPcsSlot;
-        ClampLatestSlot();
+        features.pcs.records[features.pcs.current].Reset();
+        TakeSlotOfLast(features.pcs, program);
+        --features.pcs.highest;
+        ClampLatestSlot(features.pcs);
     } else if (code == 140) {
-        TakeSlotOfLast(program);
+        TakeSlotOfLast(features.pcs, program);
     } else if (code == 141) {
         RotaryWcs.SetActive(false);
     } else if (code == 142) {

@@ -115,7 +115,7 @@ TEST_F(QualifyTest, TheFitOfEachKindGivesTheTipDiameterAndTheCentreAsTheStylusSe
             char plane = '2';
             std::vector<double> xyz;
             for (const auto& p : c.hits) xyz.insert(xyz.end(), p.begin(), p.end());
-            FitCircleFromHits(HitView(xyz.data(), 4), centre, radius, slot, plane);
+            FitCircleFromHits(theProcessPcsTable, HitView(xyz.data(), 4), centre, radius, slot, plane);
             z = c.meanHeight ? 6.075 : centre[2];
         }
         EXPECT_NEAR(stylus->offset[2], z, 1e-9) << c.command;

@@ -291,7 +291,8 @@ TEST_F(AppTest, TheGeometryRoutinesReadTheProgramsUnitsAndLeaveTheirRefusalsToTh
     HighestPcsSlot = kLastNewPcsSlot;
     EXPECT_EQ(NewPcsSlot(), -1);
     EXPECT_TRUE(shown.empty());
-    EXPECT_EQ(NewPcsSlotOrRefuse(m_frame->CoordSys().Host()), -1);
+    CCoordSysHost& host = m_frame->CoordSys().Host();
+    EXPECT_EQ(NewPcsSlotOrRefuse(host.FeatureHost().pcs, host), -1);
     HighestPcsSlot = highest;
     EXPECT_EQ(shown, std::vector<CString>{AfxLoadString(IDS_PCS_TABLE_FULL)});
 }

@@ -241,7 +241,7 @@ protected:
     }
 
     FakeConstructHost host;
-    CMeasuring measuring{host, host, host.session};
+    CMeasuring measuring{host, host, host};
     CConstructing constructing{host, host};
     int lastNumber = 0;
     std::vector<std::unique_ptr<ent_tp>> masters;

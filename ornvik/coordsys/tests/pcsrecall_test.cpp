@@ -11,6 +11,7 @@
 #include "ornvik/coordsys/pcsrecalldlg.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/model/enttp.h"
+#include "ornvik/model/inspectiondocument.h"
 
 namespace {
 class CRecordingHost : public CPcsHost {
@@ -65,17 +66,17 @@ protected:
         const CString folder = AfxGetDataRoot() + "/system/";
         ASSERT_TRUE(AfxEnsureFolder(folder));
         AfxGetProfile().WriteProfileString("SYSTEM SETTINGS", "Default System Dir", folder.c_str());
-        ResetPcsTable(false);
+        document.pcs.Reset(false);
     }
     // PCS 1 to count, the last one current.
-    static void AddSystems(int count) {
+    void AddSystems(int count) {
         for (int n = 1; n <= count; ++n) {
-            const std::int16_t slot = ++HighestPcsSlot;
-            PcsTable[slot].SetComplete();
-            PcsTable[slot].number = std::int16_t(n);
-            CurrentPcsSlot = slot;
+            const std::int16_t slot = ++document.pcs.highest;
+            document.pcs.records[slot].SetComplete();
+            document.pcs.records[slot].number = std::int16_t(n);
+            document.pcs.current = slot;
         }
-        PcsNumberCounter = std::int16_t(count);
+        document.pcs.counter = std::int16_t(count);
     }
     static CString Read(CWnd* dlg, int id) {
         CString text;
@@ -84,6 +85,7 @@ protected:
     }
 
     CRecordingHost host;
+    CInspectionDocument document;
 };
 }  // namespace
 
@@ -96,7 +98,7 @@ TEST_F(PcsRecallTest, WithoutAnyPcsTheCheckSwitchesTheRotarySystemAtOnce) {
         PressButton(r.window, CPcsRecallDlg::IDC_WCS);
         return IDCANCEL;
     });
-    CPcsRecallDlg dlg(host);
+    CPcsRecallDlg dlg(host, document);
     dlg.Preset(true, true);
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_TRUE(host.active);
@@ -118,7 +120,7 @@ TEST_F(PcsRecallTest, WithAPcsTheChangedCheckWaitsForOk) {
         PressButton(r.window, IDOK);
         return IDCANCEL;
     });
-    CPcsRecallDlg dlg(host);
+    CPcsRecallDlg dlg(host, document);
     dlg.Preset(true, true);
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_FALSE(host.active);

@@ -14,9 +14,10 @@ constexpr double kDegree = std::numbers::pi / 180.0;
 class PcsTableTest : public testing::Test {
 protected:
     void SetUp() override {
-        ResetPcsTable(false);
-        LatestPcsSlot = 0;
+        t.Reset(false);
+        t.latest = 0;
     }
+    CPcsTable t;
 };
 
 template <class Store>
@@ -74,58 +75,58 @@ void ExpectSame(const view_tp& a, const view_tp& b) {
 }
 
 TEST_F(PcsTableTest, ResetTableHoldsTheMachineSystem) {
-    const view_tp& machine = PcsTable[0];
+    const view_tp& machine = t.records[0];
     EXPECT_EQ(machine.number, 0);
     EXPECT_TRUE(machine.NothingEstablished());
     EXPECT_EQ(machine.primary, 2);
     EXPECT_EQ(machine.secondary, 1);
     EXPECT_EQ(machine.planeAxis, 2);
-    EXPECT_EQ(PcsTable[9].number, -1);
-    EXPECT_EQ(PcsTable[9].type, 'P');
-    EXPECT_EQ(HighestPcsSlot, 8);
-    EXPECT_EQ(CurrentPcsSlot, 0);
-    EXPECT_EQ(PcsNumberCounter, 0);
+    EXPECT_EQ(t.records[9].number, -1);
+    EXPECT_EQ(t.records[9].type, 'P');
+    EXPECT_EQ(t.highest, 8);
+    EXPECT_EQ(t.current, 0);
+    EXPECT_EQ(t.counter, 0);
 }
 
 TEST_F(PcsTableTest, FirstNewSystemIsSlotNineNumberOne) {
-    std::int16_t slot = NewPcsSlot();
+    std::int16_t slot = t.NewSlot();
     ASSERT_EQ(slot, 9);
-    PcsTable[slot] = PcsTable[CurrentPcsSlot];
-    PcsTable[slot].SetComplete();
-    MakePcsSlotCurrent(slot, true);
-    EXPECT_EQ(PcsTable[9].number, 1);
-    EXPECT_EQ(CurrentPcsSlot, 9);
-    EXPECT_EQ(LatestPcsSlot, 9);
-    EXPECT_EQ(HighestPcsSlot, 9);
+    t.records[slot] = t.records[t.current];
+    t.records[slot].SetComplete();
+    t.MakeCurrent(slot, true);
+    EXPECT_EQ(t.records[9].number, 1);
+    EXPECT_EQ(t.current, 9);
+    EXPECT_EQ(t.latest, 9);
+    EXPECT_EQ(t.highest, 9);
 
     // An incomplete system keeps its number; an abandoned one gives its slot back.
-    slot = NewPcsSlot();
-    PcsTable[slot].number = -1;
-    MakePcsSlotCurrent(slot, false);
-    EXPECT_EQ(PcsTable[10].number, -1);
-    EXPECT_EQ(CurrentPcsSlot, 10);
-    EXPECT_EQ(LatestPcsSlot, 9);
-    EXPECT_EQ(NewPcsSlot(), 11);
-    ReleasePcsSlot();
-    EXPECT_EQ(HighestPcsSlot, 10);
+    slot = t.NewSlot();
+    t.records[slot].number = -1;
+    t.MakeCurrent(slot, false);
+    EXPECT_EQ(t.records[10].number, -1);
+    EXPECT_EQ(t.current, 10);
+    EXPECT_EQ(t.latest, 9);
+    EXPECT_EQ(t.NewSlot(), 11);
+    t.ReleaseSlot();
+    EXPECT_EQ(t.highest, 10);
 }
 
 TEST_F(PcsTableTest, FullTableRefusesANewSystem) {
-    HighestPcsSlot = 399;
-    PcsTable[399] = Sample();
-    EXPECT_EQ(NewPcsSlot(), -1);
-    EXPECT_EQ(HighestPcsSlot, 399);
-    ExpectSame(PcsTable[399], Sample());
+    t.highest = 399;
+    t.records[399] = Sample();
+    EXPECT_EQ(t.NewSlot(), -1);
+    EXPECT_EQ(t.highest, 399);
+    ExpectSame(t.records[399], Sample());
 }
 
 TEST_F(PcsTableTest, ResetWithThePartLocatedKeepsTheRecords) {
-    PcsTable[12] = Sample();
-    HighestPcsSlot = 12;
-    CurrentPcsSlot = 12;
-    ResetPcsTable(true);
-    EXPECT_EQ(HighestPcsSlot, 8);
-    EXPECT_EQ(CurrentPcsSlot, 0);
-    EXPECT_EQ(PcsTable[12].number, 7);
+    t.records[12] = Sample();
+    t.highest = 12;
+    t.current = 12;
+    t.Reset(true);
+    EXPECT_EQ(t.highest, 8);
+    EXPECT_EQ(t.current, 0);
+    EXPECT_EQ(t.records[12].number, 7);
 }
 
 TEST_F(PcsTableTest, RecordIs162BytesAndRoundTrips) {
@@ -154,39 +155,39 @@ TEST_F(PcsTableTest, RecordAsAnObjectCarriesItsClassTag) {
 }
 
 TEST_F(PcsTableTest, ResetTableStoresNineRecordsAndRoundTrips) {
-    PcsTable[5] = Sample();
-    LatestPcsSlot = 3;
-    CurrentPcsSlot = 5;
-    PcsNumberCounter = 2;
-    std::vector<BYTE> bytes = Stored(StorePcsTable);
+    t.records[5] = Sample();
+    t.latest = 3;
+    t.current = 5;
+    t.counter = 2;
+    std::vector<BYTE> bytes = Stored([&](CArchive& ar) { t.Store(ar); });
     EXPECT_EQ(bytes.size(), 8 + 9 * kViewRecordSize);
-    view_tp five = PcsTable[5];
+    view_tp five = t.records[5];
 
-    ResetPcsTable(false);
-    PcsTable[20] = Sample();
-    LoadFrom(bytes, LoadPcsTable);
-    EXPECT_EQ(LatestPcsSlot, 3);
-    EXPECT_EQ(HighestPcsSlot, 8);
-    EXPECT_EQ(CurrentPcsSlot, 5);
-    EXPECT_EQ(PcsNumberCounter, 2);
-    ExpectSame(PcsTable[5], five);
-    EXPECT_EQ(PcsTable[0].number, 0);
-    EXPECT_EQ(PcsTable[20].number, 7);  // above the stored slots nothing changes
+    t.Reset(false);
+    t.records[20] = Sample();
+    LoadFrom(bytes, [&](CArchive& ar) { t.Load(ar); });
+    EXPECT_EQ(t.latest, 3);
+    EXPECT_EQ(t.highest, 8);
+    EXPECT_EQ(t.current, 5);
+    EXPECT_EQ(t.counter, 2);
+    ExpectSame(t.records[5], five);
+    EXPECT_EQ(t.records[0].number, 0);
+    EXPECT_EQ(t.records[20].number, 7);  // above the stored slots nothing changes
 }
 
 TEST_F(PcsTableTest, DamagedTableLoadsNothing) {
-    std::vector<BYTE> good = Stored(StorePcsTable);
+    std::vector<BYTE> good = Stored([&](CArchive& ar) { t.Store(ar); });
     std::vector<BYTE> truncated(good.begin(), good.end() - 1);
     std::vector<BYTE> badIndex = good;
     std::int16_t highest = 500;
     std::memcpy(&badIndex[2], &highest, 2);
 
-    PcsTable[3] = Sample();
-    HighestPcsSlot = 12;
+    t.records[3] = Sample();
+    t.highest = 12;
     for (const auto& bytes : {truncated, badIndex}) {
-        EXPECT_THROW(LoadFrom(bytes, LoadPcsTable), CArchiveException);
-        EXPECT_EQ(HighestPcsSlot, 12);
-        EXPECT_EQ(PcsTable[3].number, 7);
+        EXPECT_THROW(LoadFrom(bytes, [&](CArchive& ar) { t.Load(ar); }), CArchiveException);
+        EXPECT_EQ(t.highest, 12);
+        EXPECT_EQ(t.records[3].number, 7);
     }
 }
 
@@ -254,45 +255,45 @@ TEST_F(PcsTableTest, AxesParallelEitherWay) {
 }
 
 TEST_F(PcsTableTest, TransformsBetweenMachineAndPart) {
-    PcsTable[9] = Sample();
+    t.records[9] = Sample();
     const double p[3] = {3.0, 4.0, 5.0};
     double q[3], back[3];
-    McsToPcs(q, p, 0, 1);
+    t.McsToPcs(q, p, 0, 1);
     EXPECT_EQ(q[1], 4.0);
-    McsToPcs(q, p, 0, 0);
+    t.McsToPcs(q, p, 0, 0);
     EXPECT_EQ(q[2], 5.0);
 
-    McsToPcs(q, p, 9, 1);
-    PcsToMcs(back, q, 9, 1);
+    t.McsToPcs(q, p, 9, 1);
+    t.PcsToMcs(back, q, 9, 1);
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(back[i], p[i], 1e-14);
     EXPECT_NEAR(q[2], 4.75, 1e-15);
 
     // A direction never sees the origin; the output may be the input.
     double d[3] = {1.0, 0.0, 0.0}, r[3];
-    RotateToPcs(r, d, 9);
-    McsToPcs(d, d, 9, 0);
+    t.RotateToPcs(r, d, 9);
+    t.McsToPcs(d, d, 9, 0);
     EXPECT_NEAR(d[0], std::cos(30 * kDegree), 1e-15);
     EXPECT_NEAR(d[1], -0.5, 1e-15);
     EXPECT_EQ(d[1], r[1]);
-    PcsToMcs(d, d, 9, 0);
+    t.PcsToMcs(d, d, 9, 0);
     EXPECT_NEAR(d[0], 1.0, 1e-15);
     EXPECT_NEAR(d[1], 0.0, 1e-15);
 
     // A slot beyond the table (a damaged file) reads as the machine system.
-    McsToPcs(q, p, 5000, 1);
+    t.McsToPcs(q, p, 5000, 1);
     EXPECT_EQ(q[0], 3.0);
 }
 
 TEST_F(PcsTableTest, PlaneCodeOfTwoSystems) {
-    EXPECT_EQ(PcsPlaneCode(9, 9), '2');
-    view_tp& side = PcsTable[10];
+    EXPECT_EQ(t.PlaneCode(9, 9), '2');
+    view_tp& side = t.records[10];
     Set3(side.axes[0], 0, 1, 0);
     Set3(side.axes[1], 0, 0, 1);
     Set3(side.axes[2], 1, 0, 0);
-    EXPECT_EQ(PcsPlaneCode(10, 0), '6');
-    EXPECT_EQ(PcsPlaneCode(0, 10), '4');
-    PcsTable[11].RotateFrom(0, 0, 30 * kDegree);
-    EXPECT_EQ(PcsPlaneCode(11, 0), '9');
+    EXPECT_EQ(t.PlaneCode(10, 0), '6');
+    EXPECT_EQ(t.PlaneCode(0, 10), '4');
+    t.records[11].RotateFrom(0, 0, 30 * kDegree);
+    EXPECT_EQ(t.PlaneCode(11, 0), '9');
 }
 
 TEST(CViewAttrib, DefaultsCopyAndArchive) {

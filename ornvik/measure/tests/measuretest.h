@@ -57,7 +57,7 @@ protected:
 
     FakeMeasureHost host;
     CMeasureSession& session = host.session;
-    CMeasuring measuring{host, host, host.session};
+    CMeasuring measuring{host, host, host};
     double noise = 0.0;
     std::mt19937 random{7};
     std::uniform_real_distribution<double> uniform{0.0, 1.0};

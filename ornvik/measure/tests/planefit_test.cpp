@@ -145,7 +145,7 @@ TEST(RadialForm, DropsTheCoordinateAlongThePlaneNormal) {
 }
 
 TEST(OrientNormal, PointsAgainstTheTravel) {
-    CurrentPcsSlot = 0;
+    CPcsTable machine;  // the machine system current
     struct Case {
         double n[3];
         char code, newCode;
@@ -157,23 +157,23 @@ TEST(OrientNormal, PointsAgainstTheTravel) {
     for (const Case& c : cases) {
         double n[3] = {c.n[0], c.n[1], c.n[2]};
         char code = c.code;
-        OrientPlaneNormal(n, code);
+        OrientPlaneNormal(machine, n, code);
         EXPECT_EQ(code, c.newCode);
         EXPECT_EQ(n[0] + n[1] + n[2], c.sign * (c.n[0] + c.n[1] + c.n[2]));
     }
 }
 
 TEST(QuickCircle, FewerThanThreeHitsWriteOnlyTheSlot) {
-    CurrentPcsSlot = 0;
+    CPcsTable machine;
     double centre[3] = {9, 9, 9}, radius = -7;
     std::int16_t slot = 5;
     char plane = 'x';
     const double xyz[] = {1, 0, 0, 0, 1, 0};
-    FitCircleFromHits(HitView(xyz, 2), centre, radius, slot, plane);
+    FitCircleFromHits(machine, HitView(xyz, 2), centre, radius, slot, plane);
     EXPECT_EQ(slot, 0);
     EXPECT_EQ(radius, -7);
     const double ring[] = {1, 0, 2, 0, 1, 2, -1, 0, 2, 0, -1, 2};
-    FitCircleFromHits(HitView(ring, 4), centre, radius, slot, plane);
+    FitCircleFromHits(machine, HitView(ring, 4), centre, radius, slot, plane);
     EXPECT_NEAR(radius, 1.0, 1e-6);
     EXPECT_NEAR(centre[0], 0.0, 1e-6);
     EXPECT_EQ(plane, '2');

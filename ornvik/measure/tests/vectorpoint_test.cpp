@@ -20,7 +20,7 @@ TEST_F(VectorPointTest, ProjectionCodeProbesAgainstTheNormalInThePartSystem) {
             // The nominal vector is kept in machine coordinates; the normal is named in the part system.
             double machine[3];
             PcsToMcs(machine, c.normal, slot, 0);
-            EXPECT_EQ(ProjectionCodeOfVector(machine), c.code)
+            EXPECT_EQ(ProjectionCodeOfVector(host.pcs, machine), c.code)
                 << "slot " << slot << " normal " << c.normal[0] << " " << c.normal[1] << " " << c.normal[2];
         }
     }

@@ -64,6 +64,30 @@ TEST(InspectionDocumentTest, AListenerTakenAwayWhileAChangeIsAnnouncedHearsNoMor
                                                Heard("first", DocumentChange::ProgramLoaded)}));
 }
 
+TEST(InspectionDocumentTest, MakingASlotCurrentAnnouncesTheSlotOnlyWhenItIsInTheTable) {
+    CInspectionDocument document;
+    document.pcs.Reset(false);
+    struct CSlotListener : CDocumentListener {
+        std::vector<std::pair<DocumentChange, int>> heard;
+        void OnDocumentChange(const CDocumentEvent& event) override { heard.push_back({event.change, event.pcsSlot}); }
+    } coordsys;
+    document.Subscribe(&coordsys);
+    const std::int16_t slot = document.pcs.NewSlot();
+    document.pcs.records[slot].SetComplete();
+    document.MakePcsSlotCurrent(slot, true);
+    document.MakePcsSlotCurrent(0, false);
+    document.MakePcsSlotCurrent(kPcsSlotCount, true);  // outside: nothing changes, nothing is heard
+    using Heard = std::vector<std::pair<DocumentChange, int>>;
+    EXPECT_EQ(coordsys.heard,
+              (Heard{{DocumentChange::CoordinateSystemChanged, slot}, {DocumentChange::CoordinateSystemChanged, 0}}));
+    EXPECT_EQ(document.pcs.current, 0);
+    EXPECT_EQ(document.pcs.latest, slot);
+    EXPECT_EQ(document.pcs.records[slot].number, 1);
+    document.Unsubscribe(&coordsys);
+    document.pcs.Reset(false);
+    document.pcs.latest = 0;
+}
+
 namespace {
 class DocumentFileTest : public FileTest {
 protected:
