@@ -3,10 +3,11 @@
 #include "mainwnd.h"
 
 void MainWnd::ComposeParts() {
-    SetFeatureHost(this);
+    SetFeatureHost(&m_Document);
+    m_Document.SetParts(m_Program, m_Machine, m_Probe, m_Cad);
     // The document's listeners, in the order they hear a change.
-    Subscribe(&m_Program.Edit());
-    Subscribe(&m_GraphicWin);
+    m_Document.Subscribe(&m_Program.Edit());
+    m_Document.Subscribe(&m_GraphicWin);
 
     // The command parts, in the order the frame asks them. Fit features comes before the construct part's
     // range of the constructions, which holds its id.
@@ -88,6 +89,6 @@ void MainWnd::ReleaseParts() {
                                                                &m_Probe, &m_AutoFeature, &m_Cad, &m_Measure,
                                                                &m_CoordSys, &m_Machine})
         RemoveCommandPart(part);
-    Unsubscribe(&m_Program.Edit());
-    Unsubscribe(&m_GraphicWin);
+    m_Document.Unsubscribe(&m_Program.Edit());
+    m_Document.Unsubscribe(&m_GraphicWin);
 }

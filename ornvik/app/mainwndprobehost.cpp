@@ -12,7 +12,7 @@ constexpr int kMotorizedHeadOption = 227;
 }  // namespace
 
 CWnd* CMainWndProbeHost::Frame() { return &m_wnd; }
-CFeatureHost& CMainWndProbeHost::Features() { return m_wnd; }
+CFeatureHost& CMainWndProbeHost::Features() { return m_document; }
 CPivotra& CMainWndProbeHost::Head() { return m_wnd.m_Pivotra; }
 CStylusCaptureHost& CMainWndProbeHost::StylusCapture() { return m_wnd.StylusCaptureHost(); }
 CStylusSelectHost& CMainWndProbeHost::StylusSelect() { return m_wnd.StylusSelectHost(); }

@@ -11,7 +11,7 @@ void MainWnd::OnResultSelChange() {
     if (autoRunActive > 0) return;
     CGraphicSelection& picks = m_GraphicWin.m_Selection;
     picks.RemoveAll();
-    const MainObject* program = GetProgramObject(1);
+    const MainObject* program = m_Document.GetProgramObject(1);
     const int count = m_ResultWin.GetSelCount();
     std::vector<int> rows(size_t(std::max(count, 0)));
     const int n = count > 0 ? m_ResultWin.GetSelItems(count, rows.data()) : 0;

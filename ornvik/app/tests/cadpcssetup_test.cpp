@@ -77,7 +77,7 @@ protected:
         EXPECT_TRUE(PressCaption(dlg, "&Advanced"));
         return dlg;
     }
-    MainObject& Program() { return *m_frame->EnsureProgramObject(1); }
+    MainObject& Program() { return *m_frame->Document().EnsureProgramObject(1); }
     int StepCount() { return Program().steps ? int(Program().steps->GetCount()) : 0; }
     ent_tp* LastStep() { return StepCount() ? static_cast<ent_tp*>(Program().steps->GetTail()) : nullptr; }
     Vec LastStepVector(int key) {

@@ -42,7 +42,7 @@ protected:
         f->method = 'M';
         f->pcsSlot = 0;
         f->flags.SetBits(Bitflags::Metric, metric);
-        f->featureNumber = ++m_frame->lastFeatureNumber;
+        f->featureNumber = ++m_frame->Document().lastFeatureNumber;
         f->AssignUniqueId();
         if (withPath) {
             f->motionPath = new CPmacArray;

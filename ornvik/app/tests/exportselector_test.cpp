@@ -95,7 +95,7 @@ protected:
     }
 
     ent_tp* AddFeature(std::int16_t kind, int hits, double x0, DWORD flags = 0) {
-        MainObject* program = m_frame->GetProgramObject(1);
+        MainObject* program = m_frame->Document().GetProgramObject(1);
         if (!program->steps) program->steps = new CObList;
         auto* f = new ent_tp;
         f->kind = kind;

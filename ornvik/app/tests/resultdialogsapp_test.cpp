@@ -33,7 +33,7 @@ protected:
         ASSERT_NE(Start(), nullptr);
     }
     ent_tp* AddNumbered(ent_tp* step) {
-        step->featureNumber = ++m_frame->lastFeatureNumber;
+        step->featureNumber = ++m_frame->Document().lastFeatureNumber;
         step->AssignUniqueId();
         return m_frame->AddFeature(step);
     }

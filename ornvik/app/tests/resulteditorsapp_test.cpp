@@ -24,7 +24,7 @@ protected:
         point->method = method;
         point->plane = '8';
         point->location[0] = 1.0, point->location[1] = 2.0, point->location[2] = 3.0;
-        point->featureNumber = ++m_frame->lastFeatureNumber;
+        point->featureNumber = ++m_frame->Document().lastFeatureNumber;
         point->AssignUniqueId();
         return m_frame->AddFeature(point);
     }

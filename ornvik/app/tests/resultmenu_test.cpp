@@ -34,7 +34,7 @@ TEST_F(ResultMenuAppTest, SwitchDiaRadFromTheMenuOfACircleRowTurnsItsSizeRow) {
     circle->block.circle.normal[2] = 1.0;
     circle->block.circle.radius = 0.5;
     circle->block.circle.sizeMode = '2';
-    circle->featureNumber = ++m_frame->lastFeatureNumber;
+    circle->featureNumber = ++m_frame->Document().lastFeatureNumber;
     circle->AssignUniqueId();
     circle = m_frame->AddFeature(circle);
     ASSERT_NE(circle, nullptr);
