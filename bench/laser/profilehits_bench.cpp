@@ -28,7 +28,7 @@ void BM_ProfileOf480RecordsIntoHits(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         measure.Measuring().ClearHits();
-        session.frame->session.requiredHits = 0;
+        session.frame->Document().session.requiredHits = 0;
         state.ResumeTiming();
         if (measure.FeedLaserProfile(records, at) != 480) {
             state.SkipWithError("not every record was taken");

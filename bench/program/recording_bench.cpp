@@ -30,7 +30,7 @@ ent_tp* NewPoint(MainWnd& frame, int i) {
     params.raw = params.location = params.compensated = p;
     params.direction = dir;
     params.approach = params.plane = '6';
-    return NewPointFeature(frame, params);
+    return NewPointFeature(frame.Document(), params);
 }
 
 // The processor time of this thread: the program's own work, without the wait for the disk's sync.
@@ -48,17 +48,17 @@ public:
         for (int i = 0; i < steps; ++i) m_steps.AddTail(NewPoint(frame, i));
     }
     ~Program() {
-        MainObject* program = m_frame.EnsureProgramObject(1);
+        MainObject* program = m_frame.Document().EnsureProgramObject(1);
         if (program->steps == &m_steps) program->steps = m_kept;
         while (!m_steps.IsEmpty()) delete static_cast<ent_tp*>(m_steps.RemoveTail());
     }
     // The copy written whole, as after a save, then five entries timed one by one.
     void Block(const std::function<void(MainWnd&)>& entry, std::vector<double>& times, std::vector<double>& cpu) {
-        MainObject* program = m_frame.EnsureProgramObject(1);
+        MainObject* program = m_frame.Document().EnsureProgramObject(1);
         if (program->steps != &m_steps) m_kept = program->steps;
         program->steps = &m_steps;
         const int before = int(m_steps.GetCount());
-        SaveRecoveryFile(m_frame);
+        SaveRecoveryFile(m_frame.Document());
         for (int i = 0; i < 5; ++i) {
             const double cpuBegin = ThreadSeconds();
             const auto begin = std::chrono::steady_clock::now();
@@ -69,7 +69,7 @@ public:
         while (int(m_steps.GetCount()) > before) delete static_cast<ent_tp*>(m_steps.RemoveTail());
         program->steps = m_kept;
         m_kept = nullptr;
-        SaveRecoveryFile(m_frame);
+        SaveRecoveryFile(m_frame.Document());
     }
 
 private:
@@ -109,8 +109,8 @@ void Compare(benchmark::State& state, const std::function<void(MainWnd&)>& entry
 
 void BM_MeasuredStep(benchmark::State& state) {
     Compare(state, [](MainWnd& frame) {
-        ent_tp* record = AddFeature(frame, NewPoint(frame, 7));
-        frame.AnnounceCompleted(record, FeatureCompletion::kJournaled);
+        ent_tp* record = AddFeature(frame.Document(), NewPoint(frame, 7));
+        frame.Document().AnnounceCompleted(record, FeatureCompletion::kJournaled);
     });
 }
 BENCHMARK(BM_MeasuredStep)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -124,11 +124,11 @@ BENCHMARK(BM_StepAddedThroughTheMainWindow)->Iterations(1)->Unit(benchmark::kMil
 // line given.
 void BM_ConstructedStep(benchmark::State& state) {
     Compare(state, [](MainWnd& frame) {
-        CObList& steps = *frame.GetProgramObject(1)->steps;
+        CObList& steps = *frame.Document().GetProgramObject(1)->steps;
         POSITION pos = steps.GetTailPosition();
         const int second = static_cast<const ent_tp*>(steps.GetPrev(pos))->GetUniqueId();
         const int first = static_cast<const ent_tp*>(steps.GetPrev(pos))->GetUniqueId();
-        ent_tp* record = AddFeature(frame, NewPoint(frame, 7));
+        ent_tp* record = AddFeature(frame.Document(), NewPoint(frame, 7));
         frame.Construct().Constructing().StoreConstructionSources(record, first, second);
     });
 }

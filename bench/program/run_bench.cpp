@@ -55,11 +55,11 @@ struct Session {
         if (!app.InitInstance()) return;
         frame = static_cast<MainWnd*>(app.m_pMainWnd);
         AfxPumpUntilIdle();
-        MainObject* program = frame->EnsureProgramObject(1);
+        MainObject* program = frame->Document().EnsureProgramObject(1);
         if (program->steps->IsEmpty()) program->steps->AddTail(NewHeaderStep());
         for (int i = 0; i < kSteps; ++i)
             program->steps->AddTail(
-                NewStepRecord(*frame, std::int16_t(kCodes[i % std::size(kCodes)]), "", 0, 'C', nullptr));
+                NewStepRecord(frame->Document(), std::int16_t(kCodes[i % std::size(kCodes)]), "", 0, 'C', nullptr));
     }
 };
 
@@ -78,7 +78,7 @@ void BM_RunOfTenThousandSteps(benchmark::State& state) {
             return;
         }
     }
-    const MainObject* results = session.frame->GetProgramObject(1);
+    const MainObject* results = session.frame->Document().GetProgramObject(1);
     if (!results || results->steps->GetCount() < kSteps) state.SkipWithError("the run did not replay the master");
 }
 BENCHMARK(BM_RunOfTenThousandSteps)->Unit(benchmark::kMillisecond);
@@ -90,8 +90,8 @@ void BM_MoveInTenThousandFeatures(benchmark::State& state) {
         return;
     }
     MainWnd& frame = *session.frame;
-    frame.DeleteProgramObject(1);
-    MainObject* program = frame.EnsureProgramObject(1);
+    frame.Document().DeleteProgramObject(1);
+    MainObject* program = frame.Document().EnsureProgramObject(1);
     program->steps->AddTail(NewHeaderStep());
     for (int i = 0; i < kSteps; ++i) {
         const double p[3] = {double(i), 0.0, 0.0}, dir[3] = {1.0, 0.0, 0.0};
@@ -100,9 +100,9 @@ void BM_MoveInTenThousandFeatures(benchmark::State& state) {
         params.direction = dir;
         params.approach = params.plane = '6';
         // Appended directly: the feature factory writes the recovery copy after each one.
-        program->steps->AddTail(NewPointFeature(frame, params));
+        program->steps->AddTail(NewPointFeature(frame.Document(), params));
     }
-    RenumberFeatures(frame);
+    RenumberFeatures(frame.Document());
     CProgramEdit& edit = frame.Program().Edit();
     if (!edit.GetEditHistory()) edit.OnToggleEditHistory();
     if (!edit.GetEditHistory()) {
@@ -133,7 +133,7 @@ void BM_ControlCheckOfTwoHundredSlots(benchmark::State& state) {
         state.SkipWithError("no database");
         return;
     }
-    CDataArray& records = *frame.GetProgramObject(3)->GetHeaderStep()->attributes;
+    CDataArray& records = *frame.Document().GetProgramObject(3)->GetHeaderStep()->attributes;
     const COleDateTime now = COleDateTime::GetCurrentTime();
     for (int c = 0; c < kControls; ++c) {
         CCtrlFileMasterRecord master;
@@ -151,8 +151,9 @@ void BM_ControlCheckOfTwoHundredSlots(benchmark::State& state) {
                              now + COleDateTimeSpan(0, 0, 0, run), now, "", "", "", 1);
     }
     part.SaveCtrlFileDb();
-    frame.DeleteProgramObject(3);
-    CCtrlFileChecks checks(frame, [&part] { return part.LoadCtrlFileDb(); }, [&part] { return part.SaveCtrlFileDb(); });
+    frame.Document().DeleteProgramObject(3);
+    CCtrlFileChecks checks(frame.Document(), [&part] { return part.LoadCtrlFileDb(); },
+                           [&part] { return part.SaveCtrlFileDb(); });
     for (auto _ : state) {
         const auto reached = checks.ReachedControls(
             [&](int page, int slot) { return fileOf(FastStartFileNumber(page, slot)); });

@@ -28,22 +28,22 @@ BEGIN_MESSAGE_MAP(CMainWndEditCommands, CCmdTarget)
     ON_COMMAND(CMainWndUpdates::ID_PROGRAM_STEPS, OnToggleProgViewerUse)
 END_MESSAGE_MAP()
 
-CMainWndEditCommands::CMainWndEditCommands(MainWnd& wnd) : m_wnd(wnd) {}
+CMainWndEditCommands::CMainWndEditCommands(MainWnd& wnd, CFeatureHost& document) : m_wnd(wnd), m_document(document) {}
 
 CMainWndEditCommands::~CMainWndEditCommands() {
     if (m_pViewer && m_pViewer->GetSafeHwnd()) m_pViewer->DestroyWindow();
 }
 
 void CMainWndEditCommands::OnDeletePermanently() {
-    MainObject* program = m_wnd.GetProgramObject(1);
+    MainObject* program = m_document.GetProgramObject(1);
     if (!program) return;
-    int number = m_wnd.lastFeatureNumber;
+    int number = m_document.lastFeatureNumber;
     const CGraphicWin& graphics = m_wnd.m_GraphicWin;
     if (graphics.m_Selection.GetCount() == 1)
         number = program->GetFeatureNumberById(graphics.GetSelectedAt(0) - CGraphicSelection::kIdOffset);
-    if (number == 0) number = m_wnd.lastFeatureNumber;
+    if (number == 0) number = m_document.lastFeatureNumber;
     CDataEntry entry(&m_wnd);
-    entry.SetValueAndRange(1.0, number, m_wnd.lastFeatureNumber, 0, IDS_DELETE_PROMPT, IDS_DELETE_LABEL);
+    entry.SetValueAndRange(1.0, number, m_document.lastFeatureNumber, 0, IDS_DELETE_PROMPT, IDS_DELETE_LABEL);
     if (entry.DoModal() != IDOK || entry.GetIntegerResult() <= 0) return;
     if (DeleteFeatNo(entry.GetIntegerResult()) <= 0) return;
     m_wnd.FillResults(0, 1, 0);
@@ -52,7 +52,7 @@ void CMainWndEditCommands::OnDeletePermanently() {
 }
 
 int CMainWndEditCommands::DeleteFeatNo(int number) {
-    MainObject* program = m_wnd.GetProgramObject(1);
+    MainObject* program = m_document.GetProgramObject(1);
     ent_tp* feature = program ? program->FindFeatureByNumber(number) : nullptr;
     if (!feature || !ent_tp::IsDeletable(feature)) {
         AfxMessageBox(IDS_NOT_DELETABLE, MB_OK | MB_ICONEXCLAMATION);
@@ -70,11 +70,11 @@ int CMainWndEditCommands::DeleteFeatNo(int number) {
     const int removed = program->DeleteFeatureRange(number, number);
     if (removed <= 0) return removed;
     program->dirty = 1;
-    RenumberFeatures(m_wnd);
-    m_wnd.AnnounceRemoved(uniqueId);
+    RenumberFeatures(m_document);
+    m_document.AnnounceRemoved(uniqueId);
     if (m_wnd.m_pEditHistory) m_wnd.m_pEditHistory->AddEntry("Delete: " + description);
     m_wnd.WriteTraceLog(LOG_GENERAL, FormatString("Deleted Permanently feature #%d", number), "MainWnd::DeleteFeatNo",
-                        m_wnd.session.command, 0);
+                        m_document.session.command, 0);
     m_wnd.m_ResultWin.Refresh(false);
     return removed;
 }
@@ -85,7 +85,7 @@ void CMainWndEditCommands::OnProgStepViewer() {
         return;
     }
     CProgStepViewer::Host host;
-    host.program = [this]() -> const MainObject* { return m_wnd.GetProgramObject(2); };
+    host.program = [this]() -> const MainObject* { return m_document.GetProgramObject(2); };
     host.runToStep = [this](int masterId) { RunToStep(masterId); };
     m_pViewer = std::make_unique<CProgStepViewer>(std::move(host));
     if (!m_pViewer->Create(CProgStepViewer::IDD, &m_wnd)) {
@@ -98,8 +98,8 @@ void CMainWndEditCommands::OnProgStepViewer() {
 
 // The viewer lists the master program; the run restarts from the results step of the same number.
 void CMainWndEditCommands::RunToStep(int masterId) {
-    const MainObject* master = m_wnd.GetProgramObject(2);
-    const MainObject* current = m_wnd.GetProgramObject(1);
+    const MainObject* master = m_document.GetProgramObject(2);
+    const MainObject* current = m_document.GetProgramObject(1);
     const int number = master ? master->GetFeatureNumberById(masterId) : 0;
     const ent_tp* step = current && number > 0 ? current->FindFeatureByNumber(number) : nullptr;
     if (step) m_wnd.ProgramRun().RestartRunFromFeature(int(step->GetUniqueId()));

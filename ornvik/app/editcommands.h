@@ -5,6 +5,7 @@
 #include <memory>
 #include "framework/gui/cmdtarget.h"
 
+class CFeatureHost;
 class MainWnd;
 class CProgStepViewer;
 
@@ -14,7 +15,7 @@ public:
         ID_PROG_STEP_VIEWER = 2860,
     };
 
-    explicit CMainWndEditCommands(MainWnd& wnd);
+    CMainWndEditCommands(MainWnd& wnd, CFeatureHost& document);
     ~CMainWndEditCommands() override;
 
     // Command 2811: asks for the number, then DeleteFeatNo.
@@ -38,6 +39,7 @@ private:
     void RunToStep(int masterId);
 
     MainWnd& m_wnd;
+    CFeatureHost& m_document;
     std::unique_ptr<CProgStepViewer> m_pViewer;
 
     DECLARE_MESSAGE_MAP()

@@ -28,7 +28,8 @@ BEGIN_MESSAGE_MAP(CFeatureTreeDlg, CDialogDefault)
     ON_NOTIFY(TVN_BEGINDRAG, IDC_TREE, OnBeginDragTree)
 END_MESSAGE_MAP()
 
-CFeatureTreeDlg::CFeatureTreeDlg(MainWnd& wnd) : CDialogDefault(IDD, &wnd), m_wnd(wnd) {}
+CFeatureTreeDlg::CFeatureTreeDlg(MainWnd& wnd, const CInspectionDocument& document)
+    : CDialogDefault(IDD, &wnd), m_wnd(wnd), m_document(document) {}
 
 void CFeatureTreeDlg::DoDataExchange(CDataExchange* pDX) {
     CDialogDefault::DoDataExchange(pDX);
@@ -46,8 +47,8 @@ BOOL CFeatureTreeDlg::OnInitDialog() {
 void CFeatureTreeDlg::FillTree() {
     m_tree.ShowWindow(SW_HIDE);
     m_tree.DeleteAllItems();
-    if (m_wnd.IsProgramEmpty(0)) return;
-    if (const MainObject* program = m_wnd.GetProgramObject(1))
+    if (m_document.IsProgramEmpty(0)) return;
+    if (const MainObject* program = m_document.GetProgramObject(1))
         program->ForEachStep([this](ent_tp& step) {
             if (step.featureNumber >= 1)
                 m_tree.InsertRootItem(step.GetDescription(true, true, true, 0, true, true).c_str(),

@@ -4,6 +4,7 @@
 #include "ornvik/ui/cdialogdefault.h"
 #include "ornvik/ui/treectrlsub.h"
 
+class CInspectionDocument;
 class MainWnd;
 
 class CFeatureTreeDlg : public CDialogDefault {
@@ -11,7 +12,7 @@ class CFeatureTreeDlg : public CDialogDefault {
 public:
     enum { IDD = 3591, IDC_TREE = 5711 };
 
-    explicit CFeatureTreeDlg(MainWnd& wnd);
+    CFeatureTreeDlg(MainWnd& wnd, const CInspectionDocument& document);
 
     BOOL OnInitDialog() override;
     void FillTree();
@@ -31,4 +32,5 @@ protected:
 
 private:
     MainWnd& m_wnd;
+    const CInspectionDocument& m_document;
 };

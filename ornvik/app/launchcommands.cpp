@@ -54,7 +54,7 @@ END_MESSAGE_MAP()
 CString CMainWndLaunch::OrnStatProgram() const { return AfxGetInstallationFolder() + kOrnStat; }
 
 std::vector<CString> CMainWndLaunch::OrnStatArguments() const {
-    const CString file = CProgramStatDb::ProgramFilePath(m_wnd.programFileName);
+    const CString file = CProgramStatDb::ProgramFilePath(m_document.programFileName);
     if (file.IsEmpty()) return {};
     return {file};
 }
@@ -108,7 +108,7 @@ void CMainWndLaunch::OnLaunchCommand(UINT nID) {
         OpenManuals();
         break;
     case ID_WEB_SUPPORT:
-        m_wnd.m_WebHelp.ShowTopic(short(m_wnd.session.command));
+        m_wnd.m_WebHelp.ShowTopic(short(m_document.session.command));
         break;
     case ID_WEB_CONTENTS:
         m_wnd.m_WebHelp.CallMethod1();
@@ -180,7 +180,7 @@ void CMainWndLaunch::OnProfileEvaluation() {
 void CMainWndLaunch::OnWhiskersOutOfBand() {
     CGraphicWin& graphics = m_wnd.m_GraphicWin;
     graphics.m_bWhiskerOption = !graphics.m_bWhiskerOption;
-    MainObject* program = m_wnd.GetProgramObject(1);
+    MainObject* program = m_document.GetProgramObject(1);
     if (!program || !program->steps || program->steps->IsEmpty()) return;
     auto* first = static_cast<ent_tp*>(program->steps->GetHead());
     first->CreateDataArray();
@@ -209,7 +209,7 @@ void CMainWndLaunch::OnRobotStaging() {
     if (answer == IDCANCEL) return;
     const double factor = GetUnitFactor(nullptr);
     const double* at = m_machine.CurrentPoint();
-    const double* start = answer == IDYES ? at : m_wnd.robotStage;
+    const double* start = answer == IDYES ? at : m_document.robotStage;
     CEditValue values(&m_wnd);
     values.m_dX = start[0] * factor;
     values.m_dY = start[1] * factor;
@@ -224,8 +224,8 @@ void CMainWndLaunch::OnRobotStaging() {
     static const char* const kKeys[3] = {"Robot Stage X", "Robot Stage Y", "Robot Stage Z"};
     for (int axis = 0; axis < 3; ++axis) {
         AfxGetProfile().WriteProfileString(kSystem, kKeys[axis], FormatString("%.8f", stage[axis]).c_str());
-        m_wnd.robotStage[axis] = stage[axis];
+        m_document.robotStage[axis] = stage[axis];
     }
 }
 
-void CMainWndLaunch::OnUpdateNotDuringRun(CCmdUI* pCmdUI) { pCmdUI->Enable(!m_wnd.runStatus.Active()); }
+void CMainWndLaunch::OnUpdateNotDuringRun(CCmdUI* pCmdUI) { pCmdUI->Enable(!m_document.runStatus.Active()); }

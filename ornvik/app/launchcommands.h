@@ -7,6 +7,7 @@
 #include "framework/gui/cmdtarget.h"
 
 class CMachineForRun;
+class CInspectionDocument;
 class MainWnd;
 
 class CMainWndLaunch : public CCmdTarget {
@@ -32,7 +33,8 @@ public:
     static constexpr const char* kManualsIndex = "Index.pdf";
 
     // machine: the machine's position, which robot staging offers as the run's stage.
-    CMainWndLaunch(MainWnd& wnd, const CMachineForRun& machine) : m_wnd(wnd), m_machine(machine) {}
+    CMainWndLaunch(MainWnd& wnd, CInspectionDocument& document, const CMachineForRun& machine)
+        : m_wnd(wnd), m_document(document), m_machine(machine) {}
 
     void OnLaunchCommand(UINT nID);
     void OnAutoQualificationSetup();
@@ -58,6 +60,7 @@ public:
 private:
     void OpenManuals();
     MainWnd& m_wnd;
+    CInspectionDocument& m_document;
     const CMachineForRun& m_machine;
 
     DECLARE_MESSAGE_MAP()

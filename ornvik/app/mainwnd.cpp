@@ -117,7 +117,7 @@ MainWnd::MainWnd() : m_Hooks(*this) {
     GeometryHooks geometry;
     geometry.generalFlags = [] { return DWORD(systemState.generalFlags.GetWord()); };
     SetGeometryHooks(geometry);
-    m_pCommands = std::make_unique<CMainWndCommands>(*this);
+    m_pCommands = std::make_unique<CMainWndCommands>(*this, m_Document);
 }
 
 MainWnd::~MainWnd() {
@@ -247,13 +247,13 @@ void MainWnd::StartSounds() {
 }
 
 void MainWnd::OnClose() {
-    MainObject* program = GetProgramObject(1);
+    MainObject* program = m_Document.GetProgramObject(1);
     if (program && program->dirty) {
         int answer = AfxMessageBox(AfxLoadString(kSaveBeforeExit).c_str(), MB_YESNOCANCEL | MB_ICONQUESTION, kSaveBeforeExit);
         if (answer == IDCANCEL) return;
         if (answer == IDYES) {
-            ::SaveProgramFile(*this, askFileName != 0, true, true);
-            ::SaveRecoveryFile(*this);
+            ::SaveProgramFile(m_Document, m_Document.askFileName != 0, true, true);
+            ::SaveRecoveryFile(m_Document);
         }
     }
     CloseSession(true);
@@ -262,9 +262,9 @@ void MainWnd::OnClose() {
 // Nothing is asked: unsaved work stays in the recovery copy and the session note stays with it, so the
 // next start offers the work back; with nothing unsaved the session ends as cleanly as File/Exit.
 void MainWnd::OnEndSession() {
-    MainObject* program = GetProgramObject(1);
+    MainObject* program = m_Document.GetProgramObject(1);
     const bool unsaved = program && program->dirty;
-    if (unsaved) ::SaveRecoveryFile(*this);
+    if (unsaved) ::SaveRecoveryFile(m_Document);
     WriteTraceLog(LOG_GENERAL, "Terminated: the session ends without questions", "MainWnd::OnEndSession", 0, 0);
     CloseSession(!unsaved);
 }
@@ -279,19 +279,19 @@ void MainWnd::CloseSession(bool clearSessionNote) {
     m_Machine.CloseProgramReady();
     if (cadPcsSetup) m_Cad.OnCadPcsSetup();
     m_Machine.CloseDriveTo();
-    DeleteProgramObject(1);
-    DeleteProgramObject(3);
+    m_Document.DeleteProgramObject(1);
+    m_Document.DeleteProgramObject(3);
     COrnvikApp::WriteProfileBool("SYSTEM SETTINGS", "Display Strip", m_Stagera.IsWindowVisible() != FALSE);
-    if (pendingPath) {
-        pendingPath->DeleteAll();
-        delete pendingPath;
-        pendingPath = nullptr;
+    if (m_Document.pendingPath) {
+        m_Document.pendingPath->DeleteAll();
+        delete m_Document.pendingPath;
+        m_Document.pendingPath = nullptr;
     }
     for (CObArray* table : {&systemState.errorTableX, &systemState.errorTableY, &systemState.errorTableZ})
         table->DeleteAll();
     SaveBarState(kBarStateName);
     SaveToolBarSnapshot(0, FALSE);
-    DeleteProgramObject(2);
+    m_Document.DeleteProgramObject(2);
     COrnvikApp::WriteProfileBool("SYSTEM SETTINGS", "DRO On", int(systemState.droOn));
     if (m_ResultWin.IsWindow()) m_ResultWin.ShowWindow(SW_HIDE);
     WINDOWPLACEMENT wp;
@@ -300,7 +300,7 @@ void MainWnd::CloseSession(bool clearSessionNote) {
         AfxWriteWindowPlacement(wp, "Settings", "WindowPos");
     }
     LogStop();
-    ClearHits(*this);
+    ClearHits(m_Document);
     if (clearSessionNote) m_SessionNote.End();
     // The window deletes itself with its window.
     DestroyWindow();
@@ -312,29 +312,29 @@ void MainWnd::FillResults(int onlyIfVisible, int noHistory, int replay) {
     if (m_StatusWnd.IsWindow()) m_StatusWnd.Invalidate();
 }
 
-void MainWnd::OnFileNew() { ::OnFileNew(*this); }
-void MainWnd::OnFileOpen(UINT nID) { ::OnFileOpen(*this, nID); }
+void MainWnd::OnFileNew() { ::OnFileNew(m_Document); }
+void MainWnd::OnFileOpen(UINT nID) { ::OnFileOpen(m_Document, nID); }
 
 void MainWnd::OnLoadLastProgram() {
     const std::vector<CString> recent = ReadRecentFiles();
-    pendingFileName = recent.empty() ? CString() : recent.front();
-    if (!pendingFileName.IsEmpty()) OnFileOpen(ID_FILE_OPEN_PENDING);
+    m_Document.pendingFileName = recent.empty() ? CString() : recent.front();
+    if (!m_Document.pendingFileName.IsEmpty()) OnFileOpen(ID_FILE_OPEN_PENDING);
 }
-void MainWnd::OnFileSave() { ::OnFileSave(*this); }
-void MainWnd::OnFileSaveAs() { ::OnFileSaveAs(*this); }
-void MainWnd::OnRecoverPart() { ::OnRecoverPart(*this); }
-void MainWnd::OnReportHeader() { ::EditReportHeader(*this); }
+void MainWnd::OnFileSave() { ::OnFileSave(m_Document); }
+void MainWnd::OnFileSaveAs() { ::OnFileSaveAs(m_Document); }
+void MainWnd::OnRecoverPart() { ::OnRecoverPart(m_Document); }
+void MainWnd::OnReportHeader() { ::EditReportHeader(m_Document); }
 
 // Every appended step reaches the recovery copy at once, so a crash loses none; the copy takes it as a
 // record behind the steps it holds, and is written whole only when the step went in among them.
 ent_tp* MainWnd::AddFeature(ent_tp* record) {
-    ent_tp* added = ::AddFeature(*this, record);
-    if (added) ::AppendRecoveryCopy(*this);
+    ent_tp* added = ::AddFeature(m_Document, record);
+    if (added) ::AppendRecoveryCopy(m_Document);
     return added;
 }
 
 ent_tp* MainWnd::GetFeature(std::int16_t n, bool skipDeleted, bool withMotionPath) {
-    return ::GetFeature(*this, n, skipDeleted, withMotionPath);
+    return ::GetFeature(m_Document, n, skipDeleted, withMotionPath);
 }
 
 const Stylus_tp* MainWnd::GetCurrentStylus() const { return TheStylusDb().GetCurrent(); }
@@ -410,10 +410,11 @@ void MainWnd::PostCommand(UINT nID) { PostMessage(WM_COMMAND, nID, 0); }
 void MainWnd::TakeFocus() { SetFocus(); }
 
 bool MainWnd::AskSaveFileName(CString& path) {
-    CString folder = useDefaultPath ? AfxGetProfile().GetProfileString("SYSTEM SETTINGS", "Default Inspection Dir",
-                                                                          systemState.inspectionDir.c_str())
-                                       : AfxGetProfile().GetProfileString("File Locations", "Last Insp",
-                                                                          systemState.inspectionDir.c_str());
+    CString folder = m_Document.useDefaultPath
+                         ? AfxGetProfile().GetProfileString("SYSTEM SETTINGS", "Default Inspection Dir",
+                                                            systemState.inspectionDir.c_str())
+                         : AfxGetProfile().GetProfileString("File Locations", "Last Insp",
+                                                            systemState.inspectionDir.c_str());
     CFileDialog dlg(FALSE, "ovk", PathFileName(path).c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                     "Ornvik (*.ovk)|*.ovk|All Files (*.*)|*.*||", this);
     // "Last Insp" holds the last program's path; the dialog starts in its folder.

@@ -42,6 +42,7 @@
 #include "mainwndcadhost.h"
 #include "mainwndconstructhost.h"
 #include "mainwndcoordsyshost.h"
+#include "mainwnddocument.h"
 #include "mainwndhooksimpl.h"
 #include "mainwndmachinehost.h"
 #include "mainwndmeasurehost.h"
@@ -69,8 +70,7 @@ class CPmacPt;
 class MainObject;
 class ent_tp;
 
-class MainWnd : public CFrameWnd,
-                public CFeatureHost {
+class MainWnd : public CFrameWnd {
     DECLARE_DYNAMIC(MainWnd)
 public:
     // Control and child-window ids.
@@ -108,47 +108,55 @@ public:
     // Creates the frame from its resource: the menu, then the creation steps of OnCreate.
     BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle);
 
+    // The inspection document, which the parts and the feature model are handed.
+    CFeatureHost& Document() { return m_Document; }
+    const CFeatureHost& Document() const { return m_Document; }
+
+private:
+    // Made before the parts and adapters that are handed it.
+    CMainWndDocument m_Document{*this};
+
+public:
+
     // The model's feature factory and lookup on this window's program.
     ent_tp* AddFeature(ent_tp* record);
     ent_tp* GetFeature(std::int16_t n, bool skipDeleted, bool withMotionPath);
 
-    // What the feature model asks of the window.
-    const Stylus_tp* GetCurrentStylus() const override;
-    std::vector<const Stylus_tp*> GetStylusDatabase() const override;
-    CString GetStylusDbFileName() const override;
-    bool IsInsertPositionActive() const override { return m_Program.InsertActive(); }
-    void ReloadMenu() override;
-    void ShowPrompt(const CString& text) override;
-    void RedrawProfiler() override;
-    void ShowMessage(const CString& text) override;
-    void RecordZone(int zone) override { m_Program.RecordZone(zone); }
-    bool AskSaveFileName(CString& path) override;
-    void SetCaption(const CString& text) override;
-    void RefreshGraphics() override;
+    // What the document asks of the window.
+    const Stylus_tp* GetCurrentStylus() const;
+    std::vector<const Stylus_tp*> GetStylusDatabase() const;
+    CString GetStylusDbFileName() const;
+    void ReloadMenu();
+    void ShowPrompt(const CString& text);
+    void RedrawProfiler();
+    void ShowMessage(const CString& text);
+    bool AskSaveFileName(CString& path);
+    void SetCaption(const CString& text);
+    void RefreshGraphics();
     // The graphics window's answers to the file commands.
-    void ClearSelection() override;
-    void ResetGraphics() override;
-    void ZoomFit() override;
-    void BuildFeatureLists(int mode) override;
-    void ComputeViewExtents(int fit) override;
-    void SetViewOrientation(UINT command) override;
+    void ClearSelection();
+    void ResetGraphics();
+    void ZoomFit();
+    void BuildFeatureLists(int mode);
+    void ComputeViewExtents(int fit);
+    void SetViewOrientation(UINT command);
     // The render modes and the zoom fit of the menu and the tool bar, handled by the graphics window.
     void OnGraphicsCommand(UINT id);
     BOOL OnScrollResults(UINT id);
     // The File menu shows the profile's recent files as entries 1 to 5.
-    void AddToRecentFileList(const CString& path) override;
+    void AddToRecentFileList(const CString& path);
     void UpdateRecentFileMenu();
     void OnUpdateRecentFile(CCmdUI* pCmdUI);
-    void LoadSettings() override { m_settings.Load(); }
-    void PostCommand(UINT nID) override;
-    void TakeFocus() override;
+    void LoadSettings() { m_settings.Load(); }
+    void PostCommand(UINT nID);
+    void TakeFocus();
 
     // The measuring settings in the profile.
     CMainWndSettings& Settings() { return m_settings; }
     const CMainWndSettings& Settings() const { return m_settings; }
 
     CMachinePart& Machine() { return m_Machine; }
-    int SetTraverseSpeed(double speed) override { return m_Machine.SetTraverseSpeed(speed); }
+    int SetTraverseSpeed(double speed) { return m_Machine.SetTraverseSpeed(speed); }
 
     // What motion path execution asks of the window.
     CMotionHost& MotionHost() { return m_Machine; }
@@ -182,7 +190,7 @@ public:
 
     // The trace logs.
     void WriteTraceLog(int mask, const CString& message, const CString& source, int command, UINT number,
-                       bool blankBefore = false, bool blankAfter = false) override;
+                       bool blankBefore = false, bool blankAfter = false);
     static int AppendToFile(const char* path, const CString& text, bool breakBefore, bool breakAfter);
     // The sound player on the audio output; a file it cannot play is named in the log and the status bar.
     void StartSounds();
@@ -194,11 +202,11 @@ public:
     // Bars and views.
     void SaveToolBarSnapshot(int flag, BOOL hide);
     void DockBarLeftOf(CToolBar* pBar, CToolBar* pLeftOf);
-    int ReloadToolBar(UINT nBarId) override;
+    int ReloadToolBar(UINT nBarId);
     void ArrangeViews();
     // Pane 1 of the status bar: the current stylus with its diameter; pane 2: the graphics selection.
     void ShowStylusInStatusBar();
-    void ShowSelectionStatus() override { m_GraphicWin.ShowSelectionStatus(m_StatusBar); }
+    void ShowSelectionStatus() { m_GraphicWin.ShowSelectionStatus(m_StatusBar); }
 
     // Command 10179, System/System Options (F9), and command 838, the report configurations.
     void OnSystemOptions();
@@ -238,40 +246,34 @@ public:
     void OnUpdateTrackerFiles(CCmdUI* pCmdUI);
     CTolerancePart& Tolerance() { return m_Tolerance; }
     CConstructPart& Construct() { return m_Construct; }
-    CMainWndToleranceHost m_ToleranceHost{*this};
+    CMainWndToleranceHost m_ToleranceHost{*this, m_Document};
     CTolerancePart m_Tolerance{m_ToleranceHost};
     CMainWndConstructHost m_ConstructHost{*this};
     CConstructPart m_Construct{m_ConstructHost};
 
-    CMainWndCoordSysHost m_CoordSysHost{*this};
+    CMainWndCoordSysHost m_CoordSysHost{*this, m_Document};
     CCoordSysPart m_CoordSys{m_CoordSysHost};
     CCoordSysPart& CoordSys() { return m_CoordSys; }
     const CCoordSysPart& CoordSys() const { return m_CoordSys; }
 
     // The results window refilled, and the status window repainted with the program it lists.
-    void FillResults(int onlyIfVisible, int noHistory, int replay) override;
+    void FillResults(int onlyIfVisible, int noHistory, int replay);
     // What a new inspection asks of the window.
-    void ResetMeasuringState() override;
-    void PrepareMachine() override;
-    bool RunReportHeaderDialog() override;
-    bool RunFastStart() override;
-    void StopAutoRun() override { OnStopAutoRun(); }
-    void ResetProgramWindows() override;
-    void CloseProgStepViewer() override;
-    void LinkLibraryBlock(const ent_tp& block) override;
-    void RedrawResults() override { m_Program.RedrawResults(); }
+    void ResetMeasuringState();
+    void PrepareMachine();
+    bool RunReportHeaderDialog();
+    bool RunFastStart();
+    void ResetProgramWindows();
+    void CloseProgStepViewer();
+    void LinkLibraryBlock(const ent_tp& block);
     // The file dialog of a kind of file, opening or saving; false when cancelled.
     bool PromptFileName(BOOL open, CString& path, char kind);
 
-    CMainWndCadHost m_CadHost{*this};
+    CMainWndCadHost m_CadHost{*this, m_Document};
     CCadPart m_Cad{m_CadHost};
     CCadPart& Cad() { return m_Cad; }
     const CCadPart& Cad() const { return m_Cad; }
-    // What the feature model and the results ask of the CAD model.
-    void ClearCadData() override { m_Cad.ClearCadData(); }
-    IwBrep* GetCadModel() const override { return m_Cad.GetCadModel(); }
-    IwContext* GetKernelContext() const override { return m_Cad.GetKernelContext(); }
-    const CProfileModel* GetProfileModel() const override { return m_Cad.GetProfileModel(); }
+    void ClearCadData() { m_Cad.ClearCadData(); }
 
     int m_nLastCommand = 0;                  // the command that produced the last step output
     CEditHistory* m_pEditHistory = nullptr;  // the open edit-history window, null when closed
@@ -281,8 +283,8 @@ public:
     StatusWnd m_StatusWnd;
     ResultWin m_ResultWin;
     CGraphicWin m_GraphicWin;
-    CMainWndGraphicHost m_GraphicHost{*this};
-    CRecoveryJournal m_RecoveryJournal{*this};
+    CMainWndGraphicHost m_GraphicHost{*this, m_Document};
+    CRecoveryJournal m_RecoveryJournal{m_Document};
     CStatusBar m_StatusBar;
     CMotorStatusBar m_MotorBar;
     COrnTracker m_Tracker;
@@ -293,13 +295,13 @@ public:
     COrnWebHelp m_WebHelp;
     CCadEditBar m_CadEditBar;
     CToolBar m_Toolbars[TB_COUNT];
-    CMainWndMachineHost m_MachineHost{*this};
+    CMainWndMachineHost m_MachineHost{*this, m_Document};
     CMachinePart m_Machine{m_MachineHost, m_Stagera};
 
-    CMainWndSettings m_settings{*this, m_Stagera, m_Probe};
+    CMainWndSettings m_settings{m_Document, m_Stagera, m_Probe};
 
-    // Run and measuring state: the measuring session is the feature host's, measured by the measure part.
-    CMainWndMeasureHost m_MeasureHost{*this};
+    // Run and measuring state: the measuring session is the document's, measured by the measure part.
+    CMainWndMeasureHost m_MeasureHost{*this, m_Document};
     // The player behind the probing sounds; made before the measuring part that plays through it.
     std::unique_ptr<CMediaSoundPlayer> m_pSoundManager;
     CMeasurePart m_Measure{m_MeasureHost};
@@ -322,15 +324,13 @@ public:
     // The prompt line; ShowPrompt leaves it while a run is paused.
     void ShowPromptId(UINT stringId);
     void WritePrompt(const CString& text);
-    void ShowProgramReady(UINT messageId) override { m_Machine.ShowProgramReady(messageId); }
-    void HomeMachine() override { m_Machine.HomeMachine(); }
 
     // The probe part and the automatic-feature commands, with the adapters the stylus pages reach them by.
-    CMainWndRackHost m_RackHost{*this};
-    CMainWndRackSetupHost m_RackSetupHost{*this};
-    CMainWndStylusCaptureHost m_StylusCaptureHost{*this};
-    CMainWndAutoFeatureHost m_AutoFeatureHost{*this};
-    CMainWndProbeHost m_ProbeHost{*this};
+    CMainWndRackHost m_RackHost{*this, m_Document.runStatus};
+    CMainWndRackSetupHost m_RackSetupHost{*this, m_Document};
+    CMainWndStylusCaptureHost m_StylusCaptureHost{*this, m_Document};
+    CMainWndAutoFeatureHost m_AutoFeatureHost{*this, m_Document};
+    CMainWndProbeHost m_ProbeHost{*this, m_Document};
     CProbePart m_Probe{m_ProbeHost, m_RackHost};
     CAutoFeaturePart m_AutoFeature{m_ProbeHost};
     CProbePart& Probe() { return m_Probe; }
@@ -338,19 +338,17 @@ public:
     CStylusCaptureHost& StylusCaptureHost() { return m_StylusCaptureHost; }
     CStylusSelectHost& StylusSelectHost() { return m_StylusCaptureHost; }
     // The automatic run and its hold on the window.
-    CMainWndRunHost m_RunHost{*this};
+    CMainWndRunHost m_RunHost{*this, m_Document};
     // The program's files and outputs, which the run hands its results to.
-    CMainWndProgramHost m_ProgramHost{*this};
+    CMainWndProgramHost m_ProgramHost{*this, m_Document};
     CProgramPart m_Program{m_ProgramHost};
     CProgramPart& Program() { return m_Program; }
     // What the results window asks of the window, with the counts its listing keeps there.
-    CMainWndResultHost m_ResultHost{*this};
+    CMainWndResultHost m_ResultHost{*this, m_Document};
     CResultHost& ResultHost() { return m_ResultHost; }
     CProgramRun m_ProgramRun{m_RunHost, m_Program.RunOutputs()};
     CProgramRun& ProgramRun() { return m_ProgramRun; }
     std::unique_ptr<class CMainWndCommands> m_pCommands;  // the frame's own command parts
-    bool RunStylusDatabaseDialog() override { return m_Probe.RunStylusDatabaseDialog(); }
-    void ReloadStylusDatabase(bool onlyWhenMarked) override { m_Probe.ReloadStylusDatabase(onlyWhenMarked); }
     void CloseProfiler();
     // The rows picked in the results list become the graphics selection.
     void OnResultSelChange();
@@ -410,7 +408,5 @@ private:
     friend class CMainWndStylusHost;
     friend class CMainWndRunHost;
     friend class CMainWndMeasureHost;
-    void AddMissingStyli() override { m_Probe.AddMissingStyli(); }
-    void OnStylusCommand(UINT command) override { m_Probe.OnStylusCommand(command); }
-    CMainWndStylusHost m_StylusHost{*this};
+    CMainWndStylusHost m_StylusHost{*this, m_Document};
 };

@@ -2,7 +2,7 @@
 #include "mainwndautofeature.h"
 #include "mainwnd.h"
 
-CFeatureHost& CMainWndAutoFeatureHost::Features() { return m_frame; }
+CFeatureHost& CMainWndAutoFeatureHost::Features() { return m_document; }
 CMotionHost& CMainWndAutoFeatureHost::Motion() { return m_frame.MotionHost(); }
 
 void CMainWndAutoFeatureHost::AddHit(std::int16_t stylus, char direction, const double* machinePoint) {
@@ -23,8 +23,8 @@ void CMainWndAutoFeatureHost::ReturnToJoystick(int reason) {
 bool CMainWndAutoFeatureHost::IsPathRunning() { return m_frame.m_Stagera.IsDCC() != 0; }
 
 void CMainWndAutoFeatureHost::SetRequiredHits(int count) {
-    m_frame.session.hitsTaken = 0;
-    m_frame.session.requiredHits = count;
+    m_document.session.hitsTaken = 0;
+    m_document.session.requiredHits = count;
     m_frame.Machine().SetReqNoOfHits(count, 0);
 }
 

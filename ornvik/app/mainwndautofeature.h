@@ -2,11 +2,12 @@
 #pragma once
 #include "ornvik/autofeature/autofeaturehost.h"
 
+class CFeatureHost;
 class MainWnd;
 
 class CMainWndAutoFeatureHost : public CAutoFeatureHost {
 public:
-    explicit CMainWndAutoFeatureHost(MainWnd& frame) : m_frame(frame) {}
+    CMainWndAutoFeatureHost(MainWnd& frame, CFeatureHost& document) : m_frame(frame), m_document(document) {}
 
     CFeatureHost& Features() override;
     CMotionHost& Motion() override;
@@ -28,4 +29,5 @@ public:
 
 private:
     MainWnd& m_frame;
+    CFeatureHost& m_document;
 };

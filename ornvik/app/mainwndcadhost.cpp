@@ -2,7 +2,7 @@
 #include "framework/gui/menu.h"
 #include "mainwnd.h"
 
-CFeatureHost& CMainWndCadHost::FeatureHost() { return m_wnd; }
+CFeatureHost& CMainWndCadHost::FeatureHost() { return m_document; }
 CGraphicWin& CMainWndCadHost::GraphicWin() { return m_wnd.m_GraphicWin; }
 CWnd* CMainWndCadHost::Frame() { return &m_wnd; }
 void CMainWndCadHost::Repaint() { m_wnd.Invalidate(); }

@@ -2,11 +2,12 @@
 #pragma once
 #include "ornvik/cad/cadhost.h"
 
+class CFeatureHost;
 class MainWnd;
 
 class CMainWndCadHost : public CCadHost {
 public:
-    explicit CMainWndCadHost(MainWnd& wnd) : m_wnd(wnd) {}
+    CMainWndCadHost(MainWnd& wnd, CFeatureHost& document) : m_wnd(wnd), m_document(document) {}
 
     CFeatureHost& FeatureHost() override;
     CGraphicWin& GraphicWin() override;
@@ -19,4 +20,5 @@ public:
 
 private:
     MainWnd& m_wnd;
+    CFeatureHost& m_document;
 };

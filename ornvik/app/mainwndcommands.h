@@ -3,6 +3,7 @@
 // after the subsystems' parts.
 #pragma once
 #include "mainwndbarmenus.h"
+#include "ornvik/model/featurehost.h"
 #include "editcommands.h"
 #include "launchcommands.h"
 #include "mainwndlayout.h"
@@ -21,7 +22,7 @@
 
 class CMainWndCommands {
 public:
-    explicit CMainWndCommands(MainWnd& wnd);
+    CMainWndCommands(MainWnd& wnd, CFeatureHost& document);
     ~CMainWndCommands();
     CMainWndCommands(const CMainWndCommands&) = delete;
     CMainWndCommands& operator=(const CMainWndCommands&) = delete;
@@ -45,19 +46,20 @@ public:
 
 private:
     MainWnd& m_wnd;
-    CMainWndUpdates m_Updates{m_wnd};
+    CFeatureHost& m_document;
+    CMainWndUpdates m_Updates{m_wnd, m_document};
     CMainWndViewCommands m_View{m_wnd};
     CReadoutCommands m_Readout;
     CMainWndLayout m_Layout{m_wnd};
     CMainWndBarMenus m_BarMenus{m_wnd};
     CMainWndUnits m_Units;
-    CMainWndSystemCommands m_System{m_wnd};
-    CMainWndOffline m_Offline{m_wnd};
+    CMainWndSystemCommands m_System{m_wnd, m_document};
+    CMainWndOffline m_Offline{m_wnd, m_document.runStatus};
     CMainWndLaunch m_Launch;
-    CMainWndEditCommands m_Edit{m_wnd};
-    CMainWndExportHost m_ExportHost{m_wnd};
+    CMainWndEditCommands m_Edit{m_wnd, m_document};
+    CMainWndExportHost m_ExportHost{m_wnd, m_document};
     CFeatureIoPart m_FeatureIo;
-    CMainWndShell m_Shell{m_wnd};
+    CMainWndShell m_Shell{m_wnd, m_document};
     CCircularProfilePart m_CircularProfile;
     CDisplayModeCommands m_DisplayMode{m_wnd};
     CQuickViewPart m_QuickView;

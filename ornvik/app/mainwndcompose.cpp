@@ -3,14 +3,15 @@
 #include "mainwnd.h"
 
 void MainWnd::ComposeParts() {
-    SetFeatureHost(this);
+    SetFeatureHost(&m_Document);
+    m_Document.SetParts(m_Program, m_Machine, m_Probe, m_Cad);
     // The document's listeners, in the order they hear a change.
-    Subscribe(&m_Program.Edit());
-    Subscribe(&m_Program);
-    Subscribe(&m_GraphicWin);
-    Subscribe(&m_Machine);
-    Subscribe(&m_TrackerListener);
-    Subscribe(&m_RecoveryJournal);
+    m_Document.Subscribe(&m_Program.Edit());
+    m_Document.Subscribe(&m_Program);
+    m_Document.Subscribe(&m_GraphicWin);
+    m_Document.Subscribe(&m_Machine);
+    m_Document.Subscribe(&m_TrackerListener);
+    m_Document.Subscribe(&m_RecoveryJournal);
 
     // The command parts, in the order the frame asks them. Fit features comes before the construct part's
     // range of the constructions, which holds its id.
@@ -41,7 +42,7 @@ void MainWnd::ComposeParts() {
     m_Machine.SetSettings(m_settings);
     m_Machine.SetSounds(m_Measure.ProbeSound());
     m_Machine.SetCoordSys(m_CoordSys);
-    m_Machine.SetRunStatus(runStatus);
+    m_Machine.SetRunStatus(m_Document.runStatus);
     m_CoordSys.SetMeasure(m_Measure);
     m_CoordSys.SetMachine(m_Machine);
     m_CoordSys.SetConstruct(m_Construct);
@@ -59,7 +60,7 @@ void MainWnd::ComposeParts() {
     m_ProgramRun.SetCad(m_Cad);
     m_ProgramRun.SetProgram(m_Program);
     m_ProgramRun.SetEdit(m_Program.Edit());
-    m_Measure.SetDocument(*this);
+    m_Measure.SetDocument(m_Document);
     m_Measure.SetMachine(m_Machine);
     m_Measure.SetStylusSetup(m_Probe);
     m_Measure.SetProgram(m_Program);
@@ -74,7 +75,7 @@ void MainWnd::ComposeParts() {
     m_ResultWin.SetTolerance(m_Tolerance);
     m_ResultWin.SetMeasure(m_Measure);
     m_ResultWin.SetBusyBox(m_Machine);
-    m_ResultWin.SetRunStatus(runStatus);
+    m_ResultWin.SetRunStatus(m_Document.runStatus);
     m_Tolerance.SetProgramSteps(m_Program);
     m_Cad.SetProgramSteps(m_Program);
     m_Cad.SetProgramRun(m_ProgramRun);
@@ -86,7 +87,7 @@ void MainWnd::ComposeParts() {
     m_GraphicWin.SetCad(m_Cad);
     m_GraphicWin.SetMeasure(m_Measure);
     m_GraphicWin.SetSettings(m_settings);
-    m_GraphicWin.SetRunStatus(runStatus);
+    m_GraphicWin.SetRunStatus(m_Document.runStatus);
     m_Construct.SetSettings(m_settings);
 }
 
@@ -96,10 +97,10 @@ void MainWnd::ReleaseParts() {
                                                                &m_Probe, &m_AutoFeature, &m_Cad, &m_Measure,
                                                                &m_CoordSys, &m_Machine})
         RemoveCommandPart(part);
-    Unsubscribe(&m_Program.Edit());
-    Unsubscribe(&m_Program);
-    Unsubscribe(&m_GraphicWin);
-    Unsubscribe(&m_Machine);
-    Unsubscribe(&m_TrackerListener);
-    Unsubscribe(&m_RecoveryJournal);
+    m_Document.Unsubscribe(&m_Program.Edit());
+    m_Document.Unsubscribe(&m_Program);
+    m_Document.Unsubscribe(&m_GraphicWin);
+    m_Document.Unsubscribe(&m_Machine);
+    m_Document.Unsubscribe(&m_TrackerListener);
+    m_Document.Unsubscribe(&m_RecoveryJournal);
 }

@@ -13,7 +13,7 @@
 
 ent_tp* CMainWndCoordSysHost::GetPcsFeature(int n) { return m_wnd.GetFeature(std::int16_t(n), true, false); }
 
-bool CMainWndCoordSysHost::IsPcsProgramEmpty() { return m_wnd.IsProgramEmpty(0); }
+bool CMainWndCoordSysHost::IsPcsProgramEmpty() { return m_document.IsProgramEmpty(0); }
 
 ent_tp* CMainWndCoordSysHost::RecordPcsStep(UINT command, double value, const CString& text) {
     return m_wnd.Program().CreateCommandFeature(command, value, text);
@@ -24,11 +24,11 @@ void CMainWndCoordSysHost::OutputPcsStep(ent_tp* step) {
     // An established system ends its set-up: the hits counted for its last feature are no longer asked for.
     if (IsOneOf(step->GetStepCode(), {kStepPcsStatusOff, kStepTranslate, kStepRotate, kStepTranslateSize}))
         m_wnd.m_StatusWnd.SetCount(-1);
-    if (m_wnd.runStatus.Active()) m_wnd.ProgramRun().ApplyProgramStepAttributes(step);
+    if (m_document.runStatus.Active()) m_wnd.ProgramRun().ApplyProgramStepAttributes(step);
     m_wnd.Program().OutputFeature(step, 0, false);
 }
 
-int& CMainWndCoordSysHost::CommandUnderWay() { return m_wnd.session.command; }
+int& CMainWndCoordSysHost::CommandUnderWay() { return m_document.session.command; }
 
 int CMainWndCoordSysHost::GetLastStepCommand() const { return m_wnd.m_nLastCommand; }
 
@@ -70,7 +70,7 @@ bool CMainWndCoordSysHost::AskPcsValue(UINT labelId, UINT promptId, double* valu
     return true;
 }
 
-void CMainWndCoordSysHost::ClearPcsHits() { ClearHits(m_wnd); }
+void CMainWndCoordSysHost::ClearPcsHits() { ClearHits(m_document); }
 
 bool CMainWndCoordSysHost::AskPcsRotation(int* axis, double* degrees) {
     return m_wnd.CoordSys().AskPcsRotation(axis, degrees);
@@ -106,7 +106,7 @@ void CMainWndCoordSysHost::ShowPcsTableList() {
 
 CWnd* CMainWndCoordSysHost::Frame() { return &m_wnd; }
 
-CFeatureHost& CMainWndCoordSysHost::FeatureHost() { return m_wnd; }
+CFeatureHost& CMainWndCoordSysHost::FeatureHost() { return m_document; }
 
 void CMainWndCoordSysHost::ShowPrompt(const CString& text) { m_wnd.ShowPrompt(text); }
 

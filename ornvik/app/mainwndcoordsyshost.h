@@ -2,11 +2,12 @@
 #pragma once
 #include "ornvik/coordsys/coordsyshost.h"
 
+class CFeatureHost;
 class MainWnd;
 
 class CMainWndCoordSysHost : public CCoordSysHost {
 public:
-    explicit CMainWndCoordSysHost(MainWnd& wnd) : m_wnd(wnd) {}
+    CMainWndCoordSysHost(MainWnd& wnd, CFeatureHost& document) : m_wnd(wnd), m_document(document) {}
 
     ent_tp* GetPcsFeature(int n) override;
     bool IsPcsProgramEmpty() override;
@@ -45,4 +46,5 @@ public:
 
 private:
     MainWnd& m_wnd;
+    CFeatureHost& m_document;
 };

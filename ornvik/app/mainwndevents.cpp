@@ -91,20 +91,20 @@ void MainWnd::UpdateMachinePosition(double x, double y, double z, double r) {
     }
     StylusDb& db = TheStylusDb();
     const double compensated[3] = {x, y, z};
-    db.ApplyTipOffset(compensated, m_Machine.m_dCurrentPoint, db.GetCurrentId(), false, true, runStatus.Active());
+    db.ApplyTipOffset(compensated, m_Machine.m_dCurrentPoint, db.GetCurrentId(), false, true, m_Document.runStatus.Active());
     // The read-out and the points taught from it are in the part's frame on the rotary table.
     double shown[3] = {m_Machine.m_dCurrentPoint[0], m_Machine.m_dCurrentPoint[1], m_Machine.m_dCurrentPoint[2]};
     RotaryWcs.RotatePoint(shown, r);
-    if (systemState.machineFlags.TestBits(CMMflags::AutoIpAvailable) && !runStatus.Active())
+    if (systemState.machineFlags.TestBits(CMMflags::AutoIpAvailable) && !m_Document.runStatus.Active())
         m_Measure.HitEntry().RecordAutomaticIp(shown, r, m_settings.m_dIpGeneration);
-    if (session.command == ID_FLEXIBLE_HARD_GAGE || session.command == ID_INSPECT_CAD)
+    if (m_Document.session.command == ID_FLEXIBLE_HARD_GAGE || m_Document.session.command == ID_INSPECT_CAD)
         m_GraphicWin.DrawProbeMarker(shown, false);
     if (IsPimoraDisplay() && m_PimBar.IsWindow()) m_PimBar.ShowPosition(shown[0], shown[1], shown[2]);
     m_Machine.UpdateMachineWindows(shown, r);
     // After the read-outs: the drive shows the distance left on the full bar in their place.
     if (CVectorPtDrive* drive = m_Measure.VectorDrive(); drive && drive->IsWindow() && drive->IsWindowVisible())
         drive->UpdatePosition(x, y, z);
-    if (session.command == ID_SURFACE_TRACER) m_Measure.OnTracingPosition(compensated);
+    if (m_Document.session.command == ID_SURFACE_TRACER) m_Measure.OnTracingPosition(compensated);
 }
 
 void MainWnd::OnRunInPosition(double, double, double, double, double rec, double hold) {
@@ -176,7 +176,7 @@ void MainWnd::OnDCCError(short code, double rec) {
     dlg.ShowWindow(SW_SHOWNOACTIVATE);
     WriteTraceLog(LOG_GENERAL | LOG_DCC,
                   FormatString("Feature: %d, Step: %d ", tag.feature, tag.step) + FormatNow(2) + " " + text.logLabel,
-                  "MainWnd::OnDCCError", session.command, UINT(code));
+                  "MainWnd::OnDCCError", m_Document.session.command, UINT(code));
 }
 
 // Each key acts on the first of its targets that applies.
@@ -205,7 +205,7 @@ void MainWnd::OnDCCKeyPressed(short code) {
             break;
         case kKeyPoint: {
             const Stylus_tp* stylus = GetCurrentStylus();
-            if (session.command == ID_QUALIFY_VIDEO || (stylus && stylus->qualType == kQualVideo)) {
+            if (m_Document.session.command == ID_QUALIFY_VIDEO || (stylus && stylus->qualType == kQualVideo)) {
                 m_Measure.OnPoint(m_Machine.m_dCurrentPoint[0], m_Machine.m_dCurrentPoint[1],
                                   m_Machine.m_dCurrentPoint[2], 0.0, kPointMeasured, 0.0, 0.0, 0.0, 1.0);
             } else if (stylus && stylus->qualType == kQualLineLaser) {
@@ -253,15 +253,15 @@ void MainWnd::OnStopAutoRun() {
     m_Program.Edit().EndInsertMode();
     ReloadToolBar(kFeatureBar);
     systemState.digitalIO.SetValue(systemState.digitalIO.GetValue() & ~kDigitalLatches);
-    if (pendingPath && pendingPath->GetSize() > 0 &&
+    if (m_Document.pendingPath && m_Document.pendingPath->GetSize() > 0 &&
         AfxMessageBox(AfxLoadString(kClearMotionMap).c_str(), MB_YESNO | MB_ICONEXCLAMATION) == IDYES) {
-        delete pendingPath;
-        pendingPath = nullptr;
+        delete m_Document.pendingPath;
+        m_Document.pendingPath = nullptr;
     }
-    approachVector[0] = approachVector[1] = approachVector[2] = 0.0;
+    m_Document.approachVector[0] = m_Document.approachVector[1] = m_Document.approachVector[2] = 0.0;
     m_StatusWnd.SetStatusText("");
-    if (runStatus.Active()) {
-        runStatus.Clear();
+    if (m_Document.runStatus.Active()) {
+        m_Document.runStatus.Clear();
         // The setting steps of the run are not written one by one: the copy gets every step done so far.
         m_MeasureHost.SaveRecoveryFile();
         m_ProgramRun.CloseCommentWindow();
@@ -272,13 +272,13 @@ void MainWnd::OnStopAutoRun() {
         CMMflags& flags = systemState.machineFlags;
         flags.SetBits(kRunFlagsRestored, flags.TestBits(kRunFlagsKept));
         flags.SetBits(kRunFlagsKept, false);
-        Announce(DocumentChange::RunEnded);
+        m_Document.Announce(DocumentChange::RunEnded);
     }
     m_Probe.m_bStylusChangePending = false;
     if (m_Machine.IsPmacInterface()) m_Stagera.ConfigPort(kEndSingleStep);
     m_Machine.m_bSingleStep = FALSE;
     CloseProgStepViewer();
-    session.command = 0;
+    m_Document.session.command = 0;
 }
 
 // The window comes back where the operator left it.

@@ -44,7 +44,7 @@ private:
 }  // namespace
 
 int CMainWndExportHost::SaveDigitizedDxf(const CString* path, const std::vector<int>& selection, std::int16_t slot) {
-    const MainObject* program = m_wnd.GetProgramObject(1);
+    const MainObject* program = m_document.GetProgramObject(1);
     if (!program || CountPointExportable(*program) == 0) {
         AfxMessageBox(AfxLoadString(kNoCompatibleFeatures).c_str(), MB_ICONWARNING);
         return -1;
@@ -63,7 +63,7 @@ int CMainWndExportHost::SaveDigitizedDxf(const CString* path, const std::vector<
 
 int CMainWndExportHost::ExportPointsAscii(const std::vector<int>& selection, int decimals, std::int16_t slot,
                                           bool noLineBreak, bool metric) {
-    const MainObject* program = m_wnd.GetProgramObject(1);
+    const MainObject* program = m_document.GetProgramObject(1);
     if (!program || !program->steps) return 1;
     const int hits = CountPointExportHits(*program);
     CString name;

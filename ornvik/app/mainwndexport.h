@@ -3,11 +3,12 @@
 #pragma once
 #include "ornvik/graphics/exporthost.h"
 
+class CInspectionDocument;
 class MainWnd;
 
 class CMainWndExportHost : public CExportHost {
 public:
-    explicit CMainWndExportHost(MainWnd& wnd) : m_wnd(wnd) {}
+    CMainWndExportHost(MainWnd& wnd, const CInspectionDocument& document) : m_wnd(wnd), m_document(document) {}
 
     int ExportPointsAscii(const std::vector<int>& selection, int decimals, std::int16_t slot, bool noLineBreak,
                           bool metric) override;
@@ -16,4 +17,5 @@ public:
 
 private:
     MainWnd& m_wnd;
+    const CInspectionDocument& m_document;
 };

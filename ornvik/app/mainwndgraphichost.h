@@ -2,11 +2,12 @@
 #pragma once
 #include "ornvik/graphics/graphichost.h"
 
+class CInspectionDocument;
 class MainWnd;
 
 class CMainWndGraphicHost : public CGraphicHost {
 public:
-    explicit CMainWndGraphicHost(MainWnd& wnd) : m_wnd(wnd) {}
+    CMainWndGraphicHost(MainWnd& wnd, CInspectionDocument& document) : m_wnd(wnd), m_document(document) {}
 
     MainObject* GetProgram(int slot) const override;
     // Nothing suppresses the graphics yet.
@@ -35,4 +36,5 @@ public:
 
 private:
     MainWnd& m_wnd;
+    CInspectionDocument& m_document;
 };

@@ -8,14 +8,14 @@
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/mainobject.h"
 
-MainObject* CMainWndGraphicHost::GetProgram(int slot) const { return m_wnd.GetProgramObject(slot); }
+MainObject* CMainWndGraphicHost::GetProgram(int slot) const { return m_document.GetProgramObject(slot); }
 
 void CMainWndGraphicHost::ReloadGraphicsToolBar() {
     constexpr UINT kGraphicControlsBar = 312;
     m_wnd.ReloadToolBar(kGraphicControlsBar);
 }
 
-int CMainWndGraphicHost::GetMeasureMode() const { return int(m_wnd.session.command); }
+int CMainWndGraphicHost::GetMeasureMode() const { return int(m_document.session.command); }
 
 double CMainWndGraphicHost::GetStylusRadius() const { return TheStylusDb().GetCurrentRadius(); }
 
@@ -38,7 +38,7 @@ void CMainWndGraphicHost::ShowStatusPane(const CString& text) { m_wnd.m_StatusBa
 // A feature's first row stands for it in the list, however many of its rows or entries there are.
 void CMainWndGraphicHost::SyncResultSelection() {
     ResultWin& list = m_wnd.m_ResultWin;
-    const MainObject* program = m_wnd.GetProgramObject(1);
+    const MainObject* program = m_document.GetProgramObject(1);
     const CGraphicSelection& picks = m_wnd.m_GraphicWin.m_Selection;
     list.SetRedraw(FALSE);
     list.SetSel(-1, FALSE);
@@ -92,5 +92,5 @@ void MainWnd::ResetHitDisplay() { m_GraphicWin.ResetHitDisplay(); }
 // From the hit entry: a measured point of the hard gauge takes its simulated hit; the CAD inspection
 // only wants the nominal.
 void MainWnd::DrawProbeMarker(const double* machinePoint) {
-    m_GraphicWin.DrawProbeMarker(machinePoint, session.command == ID_FLEXIBLE_HARD_GAGE);
+    m_GraphicWin.DrawProbeMarker(machinePoint, m_Document.session.command == ID_FLEXIBLE_HARD_GAGE);
 }

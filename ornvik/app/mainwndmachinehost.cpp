@@ -30,8 +30,8 @@ void CMainWndMachineHost::WriteTraceLog(int mask, const CString& message, const 
 }
 
 void CMainWndMachineHost::InterceptLine(const CString& text) { CmdInterceptLine(text); }
-int CMainWndMachineHost::SessionCommand() const { return m_wnd.session.command; }
-int CMainWndMachineHost::RequiredHits() const { return m_wnd.session.requiredHits; }
+int CMainWndMachineHost::SessionCommand() const { return m_document.session.command; }
+int CMainWndMachineHost::RequiredHits() const { return m_document.session.requiredHits; }
 void CMainWndMachineHost::ShowPrompt(const CString& text) { m_wnd.ShowPrompt(text); }
 void CMainWndMachineHost::SetStatusText(const CString& text) { m_wnd.m_StatusWnd.SetStatusText(text); }
 
@@ -75,26 +75,26 @@ bool CMainWndMachineHost::AskSysAdminPassword(CString& storedPassword) {
 }
 
 bool CMainWndMachineHost::IsProgramEmpty() const {
-    const MainObject* program = m_wnd.GetProgramObject(1);
+    const MainObject* program = m_document.GetProgramObject(1);
     return !program || !program->steps || program->steps->IsEmpty();
 }
 
 bool CMainWndMachineHost::KeyboardIps() const { return m_wnd.m_bKeyboardIps != FALSE; }
 C3dComp& CMainWndMachineHost::VolumetricComp() { return m_wnd.m_3dComp; }
 int CMainWndMachineHost::RunOutOfToleranceCount() const {
-    return m_wnd.characteristicCounts.outOfTolerance;
+    return m_document.characteristicCounts.outOfTolerance;
 }
-MainObject* CMainWndMachineHost::GetProgramObject(int slot) const { return m_wnd.GetProgramObject(slot); }
-CPmacArray*& CMainWndMachineHost::PendingPath() { return m_wnd.pendingPath; }
-int CMainWndMachineHost::DccSetting() const { return m_wnd.dccSetting; }
+MainObject* CMainWndMachineHost::GetProgramObject(int slot) const { return m_document.GetProgramObject(slot); }
+CPmacArray*& CMainWndMachineHost::PendingPath() { return m_document.pendingPath; }
+int CMainWndMachineHost::DccSetting() const { return m_document.dccSetting; }
 const CMotionHost& CMainWndMachineHost::Motion() const { return m_wnd.m_Machine; }
 double CMainWndMachineHost::GetCurrentStylusRadius() const { return TheStylusDb().GetCurrentRadius(); }
-const CObList* CMainWndMachineHost::SessionHits() const { return &m_wnd.session.Hits(); }
+const CObList* CMainWndMachineHost::SessionHits() const { return &m_document.session.Hits(); }
 void CMainWndMachineHost::RedrawProfileWindow() { m_wnd.RedrawProfileWindow(); }
 
 void CMainWndMachineHost::DrivePendingPath(bool intermediateOnly) {
-    CMainWndAutoFeatureHost host(m_wnd);
-    DrivePath(host, *m_wnd.pendingPath, intermediateOnly);
+    CMainWndAutoFeatureHost host(m_wnd, m_document);
+    DrivePath(host, *m_document.pendingPath, intermediateOnly);
 }
 
 double CMainWndMachineHost::JoystickHold(int reason) {

@@ -3,11 +3,12 @@
 #include "ornvik/machine/machineparthost.h"
 #include "ornvik/machine/readouthost.h"
 
+class CFeatureHost;
 class MainWnd;
 
 class CMainWndMachineHost : public CMachinePartHost, public CReadoutHost {
 public:
-    explicit CMainWndMachineHost(MainWnd& wnd) : m_wnd(wnd) {}
+    CMainWndMachineHost(MainWnd& wnd, CFeatureHost& document) : m_wnd(wnd), m_document(document) {}
 
     // The read-out commands' bars and views.
     CFrameWnd& ReadoutFrame() override;
@@ -60,4 +61,5 @@ public:
 
 private:
     MainWnd& m_wnd;
+    CFeatureHost& m_document;
 };

@@ -69,7 +69,7 @@ int CMainWndMeasureHost::GetDroPrecision() const { return displayPrecision; }
 
 // ---- The machine ---------------------------------------------------------------------------------
 
-CFeatureHost& CMainWndMeasureHost::GetFeatureHost() { return m_wnd; }
+CFeatureHost& CMainWndMeasureHost::GetFeatureHost() { return m_document; }
 int CMainWndMeasureHost::GetCurrentStylusType() const { return m_wnd.Measure().GetCurrentStylusType(); }
 double CMainWndMeasureHost::GetCurrentTipRadius() const { return m_wnd.Measure().GetCurrentTipRadius(); }
 void CMainWndMeasureHost::OpenStylusManager() { m_wnd.PostCommand(ID_STYLUS_MANAGER); }
@@ -93,7 +93,7 @@ void CMainWndMeasureHost::LogPointCaptured(const CTablePoint& p) {
 // ---- The finished feature -------------------------------------------------------------------------
 
 void CMainWndMeasureHost::ShowToleranceSheet(ent_tp* record) { m_wnd.Tolerance().ShowToleranceSheet(record); }
-void CMainWndMeasureHost::SaveRecoveryFile() { ::SaveRecoveryFile(m_wnd); }
+void CMainWndMeasureHost::SaveRecoveryFile() { ::SaveRecoveryFile(m_document); }
 void CMainWndMeasureHost::ResetHitDisplay() { m_wnd.ResetHitDisplay(); }
 void CMainWndMeasureHost::DrawProbeMarker(const double* machinePoint) { m_wnd.DrawProbeMarker(machinePoint); }
 
@@ -161,7 +161,7 @@ bool CMainWndMeasureHost::RecognitionBarShown() const {
 void CMainWndMeasureHost::StopAutoRun() { m_wnd.OnStopAutoRun(); }
 
 int CMainWndMeasureHost::ChooseFeature(int kind, CWnd* parent) {
-    return CArchiveFeatureSelection::Choose(m_wnd.GetProgramObject(1), kind, parent);
+    return CArchiveFeatureSelection::Choose(m_document.GetProgramObject(1), kind, parent);
 }
 
 // ---- The frame services of the part's commands ------------------------------------------------------

@@ -3,11 +3,13 @@
 #include "ornvik/measure/measureparthost.h"
 #include "mainwndautofeature.h"
 
+class CFeatureHost;
 class MainWnd;
 
 class CMainWndMeasureHost : public CMeasurePartHost {
 public:
-    explicit CMainWndMeasureHost(MainWnd& wnd) : m_wnd(wnd), m_autoFeatureHost(wnd) {}
+    CMainWndMeasureHost(MainWnd& wnd, CFeatureHost& document)
+        : m_wnd(wnd), m_document(document), m_autoFeatureHost(wnd, document) {}
 
     // The operator's side.
     void ShowMessage(UINT stringId) override;
@@ -78,5 +80,6 @@ public:
 
 private:
     MainWnd& m_wnd;
+    CFeatureHost& m_document;
     CMainWndAutoFeatureHost m_autoFeatureHost;
 };

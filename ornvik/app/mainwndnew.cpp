@@ -43,10 +43,10 @@ void MainWnd::PrepareMachine() {
 bool MainWnd::RunReportHeaderDialog() {
     // The recovered program brings its own header; one asked now would be the empty program's.
     if (m_bRecoveringWork) return false;
-    const MainObject* program = GetProgramObject(1);
+    const MainObject* program = m_Document.GetProgramObject(1);
     CHeaderDialog dialog(this, program && program->steps ? program->steps->GetCount() : 0);
     dialog.m_texts = CurrentRunHeader();
-    dialog.m_strProgramPath = programFileName;
+    dialog.m_strProgramPath = m_Document.programFileName;
     if (dialog.DoModal() == IDOK) return true;
     switch (dialog.m_action) {
     case CHeaderDialog::kRecover: PostCommand(ID_RECOVER_PART); break;
@@ -54,7 +54,7 @@ bool MainWnd::RunReportHeaderDialog() {
     case CHeaderDialog::kLoadLast: PostCommand(ID_FILE_MRU_FILE1 + UINT(dialog.m_nRecentIndex)); break;
     case CHeaderDialog::kRunFile: PostCommand(ID_FILE_RUN); break;
     case CHeaderDialog::kGaugeRun:
-        pendingFileName = dialog.m_strGaugeFile;
+        m_Document.pendingFileName = dialog.m_strGaugeFile;
         PostCommand(ID_FILE_OPEN_PENDING);
         PostCommand(ID_FILE_RUN);
         break;

@@ -76,4 +76,4 @@ void CMainWndOffline::TrimDiagnosticMenu() {
     }
 }
 
-void CMainWndOffline::OnUpdateNotDuringRun(CCmdUI* pCmdUI) { pCmdUI->Enable(!m_wnd.runStatus.Active()); }
+void CMainWndOffline::OnUpdateNotDuringRun(CCmdUI* pCmdUI) { pCmdUI->Enable(!m_run.Active()); }

@@ -4,6 +4,7 @@
 #include "framework/gui/cmdtarget.h"
 
 class MainWnd;
+class CRunStatus;
 
 class CMainWndOffline : public CCmdTarget {
 public:
@@ -19,7 +20,7 @@ public:
     // The top-level menu the diagnostic-tools flag keeps, titled so in the menu resources.
     static constexpr const char* kDiagnosticMenuTitle = "Diangostic Tools";
 
-    explicit CMainWndOffline(MainWnd& wnd) : m_wnd(wnd) {}
+    CMainWndOffline(MainWnd& wnd, const CRunStatus& run) : m_wnd(wnd), m_run(run) {}
 
     // Command 10154: off line the keys are table 2619 and the bars show their from-CAD buttons; back on
     // line the menu is rebuilt with its own keys.
@@ -36,6 +37,7 @@ public:
 
 private:
     MainWnd& m_wnd;
+    const CRunStatus& m_run;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -12,7 +12,7 @@ constexpr int kMotorizedHeadOption = 227;
 }  // namespace
 
 CWnd* CMainWndProbeHost::Frame() { return &m_wnd; }
-CFeatureHost& CMainWndProbeHost::Features() { return m_wnd; }
+CFeatureHost& CMainWndProbeHost::Features() { return m_document; }
 CPivotra& CMainWndProbeHost::Head() { return m_wnd.m_Pivotra; }
 CStylusCaptureHost& CMainWndProbeHost::StylusCapture() { return m_wnd.StylusCaptureHost(); }
 CStylusSelectHost& CMainWndProbeHost::StylusSelect() { return m_wnd.StylusSelectHost(); }
@@ -44,7 +44,7 @@ void CMainWndProbeHost::FillResults() { m_wnd.m_ResultWin.FillList(false, 0, fal
 
 void CMainWndProbeHost::ApplyTipOffset(const double* in, double* out) {
     StylusDb& db = TheStylusDb();
-    db.ApplyTipOffset(in, out, db.GetCurrentId(), false, false, m_wnd.runStatus.Active());
+    db.ApplyTipOffset(in, out, db.GetCurrentId(), false, false, m_document.runStatus.Active());
 }
 
 bool CMainWndProbeHost::ReferenceStylusDelta(double* delta) {

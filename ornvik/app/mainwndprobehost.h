@@ -3,11 +3,12 @@
 #include "ornvik/autofeature/autofeaturepart.h"
 #include "ornvik/probe/probeparthost.h"
 
+class CFeatureHost;
 class MainWnd;
 
 class CMainWndProbeHost : public CProbePartHost, public CAutoFeaturePartHost {
 public:
-    explicit CMainWndProbeHost(MainWnd& wnd) : m_wnd(wnd) {}
+    CMainWndProbeHost(MainWnd& wnd, CFeatureHost& document) : m_wnd(wnd), m_document(document) {}
 
     CWnd* Frame() override;
     CFeatureHost& Features() override;
@@ -42,4 +43,5 @@ public:
 
 private:
     MainWnd& m_wnd;
+    CFeatureHost& m_document;
 };

@@ -14,7 +14,7 @@
 #include "progheader.h"
 #include "restartoptionsdlg.h"
 
-CFeatureHost& CMainWndProgramHost::Features() { return m_wnd; }
+CFeatureHost& CMainWndProgramHost::Features() { return m_document; }
 CMotionHost& CMainWndProgramHost::Motion() { return m_wnd.MotionHost(); }
 CResultHost& CMainWndProgramHost::Results() { return m_wnd.ResultHost(); }
 ResultWin& CMainWndProgramHost::ResultWindow() { return m_wnd.m_ResultWin; }
@@ -43,7 +43,7 @@ int CMainWndProgramHost::ShowRunHeader(CRunHeaderTexts& texts) {
     CProgHeader dialog(&m_wnd);
     dialog.m_texts = texts;
     dialog.m_bSerialReadOnly = fastStartRun.serialNumberRequired;
-    dialog.m_strProgramPath = m_wnd.programFileName;
+    dialog.m_strProgramPath = m_document.programFileName;
     const int answer = int(dialog.DoModal());
     if (answer == IDOK) texts = dialog.m_texts;
     return dialog.m_bNewInspection ? int(ID_NEW_INSPECTION) : answer;

@@ -2,11 +2,12 @@
 #pragma once
 #include "ornvik/program/programhost.h"
 
+class CFeatureHost;
 class MainWnd;
 
 class CMainWndProgramHost : public CProgramHost {
 public:
-    explicit CMainWndProgramHost(MainWnd& wnd) : m_wnd(wnd) {}
+    CMainWndProgramHost(MainWnd& wnd, CFeatureHost& document) : m_wnd(wnd), m_document(document) {}
 
     CFeatureHost& Features() override;
     CMotionHost& Motion() override;
@@ -38,4 +39,5 @@ public:
 
 private:
     MainWnd& m_wnd;
+    CFeatureHost& m_document;
 };

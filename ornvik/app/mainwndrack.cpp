@@ -10,7 +10,7 @@ constexpr int kMotorizedHeadOption = 227;
 
 int CMainWndRackHost::SetTraverseSpeed(double speed) { return m_wnd.SetTraverseSpeed(speed); }
 double CMainWndRackHost::GetTraverseSpeed() const { return traverseSpeed; }
-bool CMainWndRackHost::IsRunActive() const { return m_wnd.runStatus.Active(); }
+bool CMainWndRackHost::IsRunActive() const { return m_run.Active(); }
 bool CMainWndRackHost::IsMotorizedHead() const { return IsOptionEnabled(kMotorizedHeadOption); }
 void CMainWndRackHost::SetTableEnabled(bool enabled) { m_wnd.m_Stagera.SetEnabled(enabled); }
 

@@ -3,10 +3,11 @@
 #include "ornvik/probe/scr200rack.h"
 
 class MainWnd;
+class CRunStatus;
 
 class CMainWndRackHost : public CRackHost {
 public:
-    explicit CMainWndRackHost(MainWnd& wnd) : m_wnd(wnd) {}
+    CMainWndRackHost(MainWnd& wnd, const CRunStatus& run) : m_wnd(wnd), m_run(run) {}
 
     int SetTraverseSpeed(double speed) override;
     double GetTraverseSpeed() const override;
@@ -16,4 +17,5 @@ public:
 
 private:
     MainWnd& m_wnd;
+    const CRunStatus& m_run;
 };

@@ -4,12 +4,12 @@
 #include "ornvik/model/featureaccess.h"
 #include "mainwnd.h"
 
-void CMainWndRackSetupHost::SetCurrentCommand(int command) { m_wnd.session.command = command; }
+void CMainWndRackSetupHost::SetCurrentCommand(int command) { m_document.session.command = command; }
 
 void CMainWndRackSetupHost::AbandonMeasure() {
-    m_wnd.session.command = 0;
-    m_wnd.session.requiredHits = 0;
-    ClearHits(m_wnd);
+    m_document.session.command = 0;
+    m_document.session.requiredHits = 0;
+    ClearHits(m_document);
     m_wnd.m_MeasureHost.RestoreStatusText();
 }
 

@@ -2,11 +2,12 @@
 #pragma once
 #include "ornvik/probe/stylusscr200setup.h"
 
+class CFeatureHost;
 class MainWnd;
 
 class CMainWndRackSetupHost : public CRackSetupHost {
 public:
-    explicit CMainWndRackSetupHost(MainWnd& wnd) : m_wnd(wnd) {}
+    CMainWndRackSetupHost(MainWnd& wnd, CFeatureHost& document) : m_wnd(wnd), m_document(document) {}
 
     void SetCurrentCommand(int command) override;
     void AbandonMeasure() override;
@@ -18,4 +19,5 @@ public:
 
 private:
     MainWnd& m_wnd;
+    CFeatureHost& m_document;
 };

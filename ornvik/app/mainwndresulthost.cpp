@@ -25,7 +25,7 @@
 #include "ornvik/program/evaltol.h"
 #include "ornvik/program/featcharacteristics.h"
 
-CFeatureHost& CMainWndResultHost::GetFeatureHost() { return m_wnd; }
+CFeatureHost& CMainWndResultHost::GetFeatureHost() { return m_document; }
 void CMainWndResultHost::SaveRecoveryFile() { m_wnd.m_MeasureHost.SaveRecoveryFile(); }
 void CMainWndResultHost::OnStopAutoRun() { m_wnd.OnStopAutoRun(); }
 const CGraphicSelection& CMainWndResultHost::GetGraphicSelection() const { return m_wnd.m_GraphicWin.m_Selection; }
@@ -35,7 +35,7 @@ void CMainWndResultHost::CloseProfiler() { m_wnd.CloseProfiler(); }
 void CMainWndResultHost::AddEditHistoryEntry(const CString& text) { m_wnd.m_MeasureHost.AddEditHistoryEntry(text); }
 int CMainWndResultHost::ChooseFeatureNumber(UINT promptId) {
     CFeatureRecall dialog(&m_wnd, &m_wnd.m_ConstructHost);
-    dialog.SetRange(1, m_wnd.lastFeatureNumber, promptId);
+    dialog.SetRange(1, m_document.lastFeatureNumber, promptId);
     if (dialog.DoModal() != IDOK) return 0;
     int number = 0;
     dialog.GetFeature(number);
@@ -49,7 +49,7 @@ INT_PTR CMainWndResultHost::RunFeatureProperties(CFeatureProperties& p) {
         dialog.SetExpanded();
     else
         dialog.SetCollapsed();
-    dialog.SetFeature(m_wnd.GetProgramObject(1), p.uniqueId);
+    dialog.SetFeature(m_document.GetProgramObject(1), p.uniqueId);
     dialog.SetDisplay(p.display);
     dialog.SetPrecision(p.precision);
     dialog.SetNumberText(p.pcsNumber);

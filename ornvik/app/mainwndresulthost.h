@@ -2,11 +2,12 @@
 #pragma once
 #include "ornvik/results/resulthost.h"
 
+class CFeatureHost;
 class MainWnd;
 
 class CMainWndResultHost : public CResultHost {
 public:
-    explicit CMainWndResultHost(MainWnd& wnd) : m_wnd(wnd) {}
+    CMainWndResultHost(MainWnd& wnd, CFeatureHost& document) : m_wnd(wnd), m_document(document) {}
 
     CFeatureHost& GetFeatureHost() override;
     void SaveRecoveryFile() override;
@@ -46,4 +47,5 @@ public:
 
 private:
     MainWnd& m_wnd;
+    CFeatureHost& m_document;
 };

@@ -8,10 +8,10 @@
 #include "ornvik/model/systemstate.h"
 
 void MainWnd::OnResultSelChange() {
-    if (runStatus.Active()) return;
+    if (m_Document.runStatus.Active()) return;
     CGraphicSelection& picks = m_GraphicWin.m_Selection;
     picks.RemoveAll();
-    const MainObject* program = GetProgramObject(1);
+    const MainObject* program = m_Document.GetProgramObject(1);
     const int count = m_ResultWin.GetSelCount();
     std::vector<int> rows(size_t(std::max(count, 0)));
     const int n = count > 0 ? m_ResultWin.GetSelItems(count, rows.data()) : 0;

@@ -23,24 +23,25 @@ void MainWnd::ResumeAfterDccError(int code, int feature, int value) {
 }
 
 void MainWnd::AddTrackerRecord() {
-    if (programFileName.IsEmpty()) return;
+    if (m_Document.programFileName.IsEmpty()) return;
     CRunState& run = m_ProgramRun.m_run;
     run.stopTime = COleDateTime::GetCurrentTime();
-    RecountCharacteristics();
-    const CCharacteristicCounts& c = characteristicCounts;
+    m_Document.RecountCharacteristics();
+    const CCharacteristicCounts& c = m_Document.characteristicCounts;
     m_Tracker.AddRec(run.startTime.m_dt, run.stopTime.m_dt, systemState.headerText1.c_str(),
                      systemState.headerText2.c_str(), systemState.headerText3.c_str(),
                      systemState.operatorName.c_str(), systemState.serialNumber.c_str(), short(c.zone1), short(c.zone2),
-                     short(c.zone3), short(c.outOfTolerance), short(c.total), FileTitle(programFileName).c_str());
+                     short(c.zone3), short(c.outOfTolerance), short(c.total),
+                     FileTitle(m_Document.programFileName).c_str());
 }
 
 void MainWnd::CTrackerListener::OnDocumentChange(const CDocumentEvent& event) {
     if (event.change == DocumentChange::RunCompleted) m_wnd.AddTrackerRecord();
 }
 
-void MainWnd::OnTrackerFiles() { m_Tracker.StartFileCtrls(FileTitle(programFileName).c_str()); }
+void MainWnd::OnTrackerFiles() { m_Tracker.StartFileCtrls(FileTitle(m_Document.programFileName).c_str()); }
 
-void MainWnd::OnUpdateWhenNoRun(CCmdUI* pCmdUI) { pCmdUI->Enable(!runStatus.Active()); }
+void MainWnd::OnUpdateWhenNoRun(CCmdUI* pCmdUI) { pCmdUI->Enable(!m_Document.runStatus.Active()); }
 
 // The option word says whether the tracker is switched on: the control is not asked at every idle update.
 void MainWnd::OnUpdateTrackerFiles(CCmdUI* pCmdUI) {

@@ -9,7 +9,7 @@
 #include "optionquery.h"
 #include "progheader.h"
 
-CFeatureHost& CMainWndRunHost::Features() { return m_wnd; }
+CFeatureHost& CMainWndRunHost::Features() { return m_document; }
 CMotionHost& CMainWndRunHost::Motion() { return m_wnd.MotionHost(); }
 CWnd* CMainWndRunHost::Window() { return &m_wnd; }
 CPcsHost& CMainWndRunHost::Pcs() { return m_wnd.m_CoordSysHost; }

@@ -3,11 +3,12 @@
 #include "ornvik/program/libraryhost.h"
 #include "ornvik/program/runhost.h"
 
+class CFeatureHost;
 class MainWnd;
 
 class CMainWndRunHost : public CRunHost, public CLibraryHost {
 public:
-    explicit CMainWndRunHost(MainWnd& wnd) : m_wnd(wnd) {}
+    CMainWndRunHost(MainWnd& wnd, CFeatureHost& document) : m_wnd(wnd), m_document(document) {}
 
     CFeatureHost& Features() override;
     CMotionHost& Motion() override;
@@ -51,4 +52,5 @@ public:
 
 private:
     MainWnd& m_wnd;
+    CFeatureHost& m_document;
 };

@@ -30,7 +30,7 @@ void MainWnd::OnResetProgram() {
         }
     }
     m_bRecoveringWork = recover;
-    ::OnResetProgram(*this);
+    ::OnResetProgram(m_Document);
     m_bRecoveringWork = false;
     if (!recover) return;
     try {

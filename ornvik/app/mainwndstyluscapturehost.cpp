@@ -9,16 +9,16 @@ constexpr double kInch = 25.4;
 }  // namespace
 
 void CMainWndStylusCaptureHost::StartMeasure(int command) { m_frame.Measure().OnMeasure(UINT(command)); }
-void CMainWndStylusCaptureHost::SetCurrentCommand(int command) { m_frame.session.command = command; }
+void CMainWndStylusCaptureHost::SetCurrentCommand(int command) { m_document.session.command = command; }
 void CMainWndStylusCaptureHost::ShowPrompt(const CString& text) { m_frame.ShowPrompt(text); }
 
 void CMainWndStylusCaptureHost::SetRequiredHits(int count) {
-    m_frame.session.requiredHits = count;
-    m_frame.session.hitsTaken = 0;
+    m_document.session.requiredHits = count;
+    m_document.session.hitsTaken = 0;
     if (m_frame.m_StatusWnd.IsWindow()) m_frame.m_StatusWnd.SetCount(count);
 }
 
-int CMainWndStylusCaptureHost::HitsTaken() const { return m_frame.session.hitsTaken; }
+int CMainWndStylusCaptureHost::HitsTaken() const { return m_document.session.hitsTaken; }
 void CMainWndStylusCaptureHost::RestoreStatusText() { m_frame.m_MeasureHost.RestoreStatusText(); }
 bool CMainWndStylusCaptureHost::HasDcc() const { return m_frame.Settings().m_bDcc != 0; }
 
@@ -51,8 +51,8 @@ void CMainWndStylusCaptureHost::ChangeStylus(int id) { TheStylusDb().ChangeStylu
 
 bool CMainWndStylusCaptureHost::ExecuteSphereMoves() { return m_frame.Probe().ExecuteSphereMoves(); }
 
-int CMainWndStylusCaptureHost::CurrentCommand() const { return m_frame.session.command; }
-bool CMainWndStylusCaptureHost::IsRunActive() const { return m_frame.runStatus.Active(); }
+int CMainWndStylusCaptureHost::CurrentCommand() const { return m_document.session.command; }
+bool CMainWndStylusCaptureHost::IsRunActive() const { return m_document.runStatus.Active(); }
 void CMainWndStylusCaptureHost::ClearRunStart() { m_frame.m_ProgramRun.m_run.runStartPending = 0; }
 
 CScr200Rack* CMainWndStylusCaptureHost::Rack() {

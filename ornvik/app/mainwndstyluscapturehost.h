@@ -3,11 +3,12 @@
 #include "ornvik/probe/styluscapturepts.h"
 #include "ornvik/probe/stylusselect.h"
 
+class CInspectionDocument;
 class MainWnd;
 
 class CMainWndStylusCaptureHost : public CStylusCaptureHost, public CStylusSelectHost {
 public:
-    explicit CMainWndStylusCaptureHost(MainWnd& frame) : m_frame(frame) {}
+    CMainWndStylusCaptureHost(MainWnd& frame, CInspectionDocument& document) : m_frame(frame), m_document(document) {}
 
     void StartMeasure(int command) override;
     void SetCurrentCommand(int command) override;
@@ -37,4 +38,5 @@ public:
 
 private:
     MainWnd& m_frame;
+    CInspectionDocument& m_document;
 };

@@ -28,9 +28,9 @@ bool CMainWndStylusHost::HardProbeMode() const {
     return AfxGetProfile().GetProfileInt("PROBE SYSTEM", "Hard Probe Support", 0) != 0;
 }
 int CMainWndStylusHost::DisplayPrecision() const { return m_wnd.m_MeasureHost.GetDroPrecision(); }
-bool CMainWndStylusHost::IsRunActive() const { return m_wnd.runStatus.Active(); }
-const ent_tp* CMainWndStylusHost::CurrentRunStep() const { return m_wnd.runStatus.Active() ? masterStep : nullptr; }
-int CMainWndStylusHost::CurrentCommand() const { return m_wnd.session.command; }
+bool CMainWndStylusHost::IsRunActive() const { return m_document.runStatus.Active(); }
+const ent_tp* CMainWndStylusHost::CurrentRunStep() const { return m_document.runStatus.Active() ? masterStep : nullptr; }
+int CMainWndStylusHost::CurrentCommand() const { return m_document.session.command; }
 void CMainWndStylusHost::StopRunWatchdog() { m_wnd.KillTimer(MainWnd::TIMER_WATCHDOG); }
 double CMainWndStylusHost::HeadAngleA() { return Head() ? Head()->GetA() : 0.0; }
 double CMainWndStylusHost::HeadAngleB() { return Head() ? Head()->GetB() : 0.0; }
@@ -54,9 +54,9 @@ void CMainWndStylusHost::JoystickMessage(const CString& text, UINT id) {
 }
 void CMainWndStylusHost::SetDigitizingPause(bool paused) { m_wnd.m_bPromptFlag = paused; }
 void CMainWndStylusHost::Repaint() { m_wnd.Invalidate(); }
-const MainObject* CMainWndStylusHost::CurrentProgram() const { return m_wnd.GetProgramObject(1); }
+const MainObject* CMainWndStylusHost::CurrentProgram() const { return m_document.GetProgramObject(1); }
 ent_tp* CMainWndStylusHost::AppendStylusStep(const Stylus_tp& stylus) {
-    ent_tp* step = NewType2048Record(m_wnd, kStylusChangeCommand, &stylus);
+    ent_tp* step = NewType2048Record(m_document, kStylusChangeCommand, &stylus);
     if (!step) return nullptr;
     if (!m_wnd.AddFeature(step)) {
         delete step;

@@ -3,11 +3,12 @@
 #include "ornvik/probe/stylushost.h"
 
 class CPivotra;
+class CFeatureHost;
 class MainWnd;
 
 class CMainWndStylusHost : public CStylusHost {
 public:
-    explicit CMainWndStylusHost(MainWnd& wnd) : m_wnd(wnd) {}
+    CMainWndStylusHost(MainWnd& wnd, CFeatureHost& document) : m_wnd(wnd), m_document(document) {}
 
     DWORD OptionWord() const override;
     bool MotorizedHeadOption() const override;
@@ -38,4 +39,5 @@ private:
     CPivotra* Head() const;
 
     MainWnd& m_wnd;
+    CFeatureHost& m_document;
 };

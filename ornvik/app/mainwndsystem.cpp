@@ -89,8 +89,8 @@ BOOL CMainWndSystemCommands::OnSystemCommand(UINT nID) {
         settings.m_bUseIpTest = settings.IsDccMode() && !settings.m_bUseIpTest;
         break;
     case ID_ALWAYS_DEFAULT_PATH:
-        m_wnd.useDefaultPath = !m_wnd.useDefaultPath;
-        AfxGetProfile().WriteProfileInt(kSystem, "Use Default Path", m_wnd.useDefaultPath ? 1 : 0);
+        m_document.useDefaultPath = !m_document.useDefaultPath;
+        AfxGetProfile().WriteProfileInt(kSystem, "Use Default Path", m_document.useDefaultPath ? 1 : 0);
         break;
     case ID_SEND_IN_POSITION: {
         CDataEntry entry(&m_wnd);
@@ -124,7 +124,7 @@ void CMainWndSystemCommands::OnToggleTolerancing() {
     const double value = systemState.generalFlags.TestBits(Bitflags::Brief) ? 1.0 : 0.0;
     if (ent_tp* step = m_wnd.Program().CreateCommandFeature(wasOn ? kTolerancingOff : kTolerancingOn, value, CString()))
         m_wnd.Program().OutputFeature(step, 1, false);
-    m_wnd.Announce(DocumentChange::ModesChanged);
+    m_document.Announce(DocumentChange::ModesChanged);
     m_wnd.Invalidate();
 }
 
@@ -133,11 +133,11 @@ void CMainWndSystemCommands::OnDropFiles(HDROP hDropInfo) {
         AfxMessageBox(kOneFileText, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    m_wnd.pendingFileName = DragQueryFileName(hDropInfo, 0);
-    CString extension = PathExtension(m_wnd.pendingFileName);
+    m_document.pendingFileName = DragQueryFileName(hDropInfo, 0);
+    CString extension = PathExtension(m_document.pendingFileName);
     extension.MakeUpper();
-    if (extension == ".OVK" && !m_wnd.pendingFileName.IsEmpty()) OnNew(m_wnd, ID_NEW_INSPECTION);
-    m_wnd.pendingFileName.Empty();
+    if (extension == ".OVK" && !m_document.pendingFileName.IsEmpty()) OnNew(m_document, ID_NEW_INSPECTION);
+    m_document.pendingFileName.Empty();
 }
 
 void CMainWndSystemCommands::SetStatusPaneText(UINT stringId) {
@@ -155,24 +155,24 @@ void CMainWndSystemCommands::OnDeleteDataPoints() { m_wnd.m_ResultWin.OnFeatureC
 void CMainWndSystemCommands::OnUpdateDeleteDataPoints(CCmdUI* pCmdUI) {
     constexpr std::int32_t kScanCommand = 521;
     const CGraphicSelection& selection = m_wnd.m_GraphicWin.m_Selection;
-    const MainObject* program = m_wnd.GetProgramObject(1);
+    const MainObject* program = m_document.GetProgramObject(1);
     const ent_tp* f = selection.GetCount() == 1 && program
                           ? program->FindFeatureById(selection.GetAt(0) - CGraphicSelection::kIdOffset)
                           : nullptr;
     const bool scanLine = f && f->kind == kKindLine && f->methodId == kScanCommand &&
                           !(f->attributes && f->attributes->HasAttrib(kKeySpline1));
-    pCmdUI->Enable(!systemState.machineFlags.TestBits(CMMflags::FileLock) && !m_wnd.runStatus.Active() &&
+    pCmdUI->Enable(!systemState.machineFlags.TestBits(CMMflags::FileLock) && !m_document.runStatus.Active() &&
                    (scanLine || (f && f->kind == kKindCloud)));
 }
 
 void CMainWndSystemCommands::OnUpdateUnlockedNoRun(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(!systemState.machineFlags.TestBits(CMMflags::FileLock) && !m_wnd.runStatus.Active());
+    pCmdUI->Enable(!systemState.machineFlags.TestBits(CMMflags::FileLock) && !m_document.runStatus.Active());
 }
 
-void CMainWndSystemCommands::OnUpdateNoRun(CCmdUI* pCmdUI) { pCmdUI->Enable(!m_wnd.runStatus.Active()); }
+void CMainWndSystemCommands::OnUpdateNoRun(CCmdUI* pCmdUI) { pCmdUI->Enable(!m_document.runStatus.Active()); }
 
 void CMainWndSystemCommands::OnUpdateQuickPcs(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(!m_wnd.IsInsertPositionActive() && PcsNumberCounter == 0);
+    pCmdUI->Enable(!m_document.IsInsertPositionActive() && PcsNumberCounter == 0);
 }
 
 void CMainWndSystemCommands::OnUpdateTolerancing(CCmdUI* pCmdUI) {

@@ -5,6 +5,7 @@
 #include "framework/gui/cmdtarget.h"
 #include "framework/gui/dropfiles.h"
 
+class CFeatureHost;
 class MainWnd;
 
 class CMainWndSystemCommands : public CCmdTarget {
@@ -26,7 +27,7 @@ public:
         "The change to the Display Font size will take effect after ORNVIK is restarted.";
     static constexpr const char* kOneFileText = "NOTE: You can only open 1 file at a time";
 
-    explicit CMainWndSystemCommands(MainWnd& wnd) : m_wnd(wnd) {}
+    CMainWndSystemCommands(MainWnd& wnd, CFeatureHost& document) : m_wnd(wnd), m_document(document) {}
 
     // The toggles and dialogs of the System and View menus that no subsystem owns.
     BOOL OnSystemCommand(UINT nID);
@@ -55,6 +56,7 @@ public:
 private:
     void OnReportFontRange(UINT nID) { OnReportFontSize(nID); }
     MainWnd& m_wnd;
+    CFeatureHost& m_document;
 
     DECLARE_MESSAGE_MAP()
 };

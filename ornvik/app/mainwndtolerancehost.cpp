@@ -38,7 +38,7 @@ namespace {
 bool RunBandDialog(ProfileBandEdit& edit) {
     auto* main = dynamic_cast<MainWnd*>(AfxGetMainWnd());
     if (!main) return CProfileBand::Run(edit, nullptr, nullptr, nullptr);
-    return CProfileBand::Run(edit, main, main->GetProgramObject(1), &main->Measure().ProbeSound());
+    return CProfileBand::Run(edit, main, main->Document().GetProgramObject(1), &main->Measure().ProbeSound());
 }
 
 [[maybe_unused]] const bool kHooksInstalled = [] {
@@ -60,7 +60,7 @@ bool RunBandDialog(ProfileBandEdit& edit) {
 CMeasureHost& CMainWndToleranceHost::GetMeasureHost() { return m_wnd.GetMeasureHost(); }
 ent_tp* CMainWndToleranceHost::AddFeature(ent_tp* record) { return m_wnd.AddFeature(record); }
 int CMainWndToleranceHost::ChooseFeature(int kind, CWnd* parent) {
-    return CArchiveFeatureSelection::Choose(m_wnd.GetProgramObject(1), kind, parent);
+    return CArchiveFeatureSelection::Choose(m_document.GetProgramObject(1), kind, parent);
 }
 const CGraphicSelection& CMainWndToleranceHost::GetPicks() const { return m_wnd.m_GraphicWin.m_Selection; }
 CWnd* CMainWndToleranceHost::GetFrame() { return &m_wnd; }

@@ -2,6 +2,7 @@
 #pragma once
 #include "ornvik/tolerance/toleranceparthost.h"
 
+class CInspectionDocument;
 class MainWnd;
 struct ProfileBandValues;
 
@@ -10,7 +11,7 @@ bool RunProfileBandDialog(ProfileBandValues& values);
 
 class CMainWndToleranceHost : public CTolerancePartHost {
 public:
-    explicit CMainWndToleranceHost(MainWnd& wnd) : m_wnd(wnd) {}
+    CMainWndToleranceHost(MainWnd& wnd, CInspectionDocument& document) : m_wnd(wnd), m_document(document) {}
 
     CMeasureHost& GetMeasureHost() override;
     ent_tp* AddFeature(ent_tp* record) override;
@@ -21,4 +22,5 @@ public:
 
 private:
     MainWnd& m_wnd;
+    CInspectionDocument& m_document;
 };

@@ -38,7 +38,7 @@ void CMainWndUnits::Toggle(DWORD bit, UINT stepWhenSet, UINT stepWhenClear) {
     if (bit != Bitflags::DMS)
         if (CDroDlg* dro = CDroDlg::s_pActive) dro->UpdateValues();
     RecordSwitchStep(set ? stepWhenSet : stepWhenClear);
-    m_wnd.Announce(DocumentChange::ModesChanged);
+    m_document.Announce(DocumentChange::ModesChanged);
     if (bit == Bitflags::Metric && m_wnd.m_MotorBar.IsWindow()) {
         m_wnd.m_MotorBar.FillBackOffList();
         m_wnd.m_MotorBar.SelectBackOff(backOff);
@@ -64,12 +64,12 @@ void CMainWndUnits::OnToggleOutputSuppression() {
 
 // Without DCC a run cannot scroll to a feature while it measures: the jump becomes a run up to it.
 void CMainWndUnits::OnJumpToFeature(UINT nID) {
-    const bool running = m_wnd.runStatus.Active();
+    const bool running = m_document.runStatus.Active();
     if (running && !m_wnd.Settings().IsDccMode()) nID = ID_RUN_TO_FEATURE;
     if ((nID == ID_RUN_TO_FEATURE && running) || nID == ID_RUN_STEPS) {
         m_wnd.PostMessage(WM_RUN_TO_STEP);
     } else {
-        CJumpToFeatureDlg dlg(&m_wnd, m_wnd.featureCount);
+        CJumpToFeatureDlg dlg(&m_wnd, m_document.featureCount);
         if (dlg.DoModal() != IDOK) return;
         m_wnd.m_ResultWin.ScrollListToFeature(dlg.m_nResult);
     }
@@ -86,7 +86,7 @@ void CMainWndUnits::OnFeatureListing() {
     }
     list.ResetContent();
     list.SetRedraw(FALSE);
-    if (const MainObject* program = m_wnd.GetProgramObject(1)) {
+    if (const MainObject* program = m_document.GetProgramObject(1)) {
         const auto numberOfId = [program](int id) { return program->GetFeatureNumberById(id); };
         program->ForEachStep([&](const ent_tp& f) {
             CString line = FormatString("Position: %d ", int(f.featureNumber));

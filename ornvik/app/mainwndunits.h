@@ -7,6 +7,7 @@
 
 class CProgramStepsForParts;
 
+class CInspectionDocument;
 class MainWnd;
 
 class CMainWndUnits : public CCmdTarget {
@@ -24,7 +25,8 @@ public:
     };
 
     // steps: the program, which records the switch as a step.
-    CMainWndUnits(MainWnd& wnd, CProgramStepsForParts& steps) : m_wnd(wnd), m_steps(steps) {}
+    CMainWndUnits(MainWnd& wnd, CInspectionDocument& document, CProgramStepsForParts& steps)
+        : m_wnd(wnd), m_document(document), m_steps(steps) {}
 
     void OnInchMetricToggle();
     void OnCartesianPolarToggle();
@@ -42,6 +44,7 @@ private:
     void Toggle(DWORD bit, UINT stepWhenSet, UINT stepWhenClear);
 
     MainWnd& m_wnd;
+    CInspectionDocument& m_document;
     CProgramStepsForParts& m_steps;
     bool m_bListing = false;
 

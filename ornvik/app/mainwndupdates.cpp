@@ -53,18 +53,18 @@ bool CMainWndUpdates::HasMotorControl(int interfaceType) {
 
 bool CMainWndUpdates::IsLocked() const { return systemState.machineFlags.TestBits(CMMflags::FileLock); }
 
-bool CMainWndUpdates::IsRunActive() const { return m_wnd.runStatus.Active(); }
+bool CMainWndUpdates::IsRunActive() const { return m_document.runStatus.Active(); }
 
 bool CMainWndUpdates::IsDcc() const { return m_wnd.Settings().IsDccMode(); }
 
 void CMainWndUpdates::OnUpdateCircularProfile(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(!m_wnd.IsProgramEmpty(0) && !IsRunActive() && !IsPimoraDisplay());
+    pCmdUI->Enable(!m_document.IsProgramEmpty(0) && !IsRunActive() && !IsPimoraDisplay());
 }
 
 // The form tolerance applies to the last feature, when that feature is a form of the current coordinate
 // system: a point only on a plane or in 3-D.
 void CMainWndUpdates::OnUpdateOrnTolForm(CCmdUI* pCmdUI) {
-    if (m_wnd.IsProgramEmpty(0) || IsLocked() || IsRunActive()) {
+    if (m_document.IsProgramEmpty(0) || IsLocked() || IsRunActive()) {
         pCmdUI->Enable(FALSE);
         return;
     }
@@ -121,7 +121,7 @@ void CMainWndUpdates::OnUpdateProgramReady(CCmdUI* pCmdUI) {
 }
 
 void CMainWndUpdates::OnUpdateEditCommand(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(!m_wnd.IsProgramEmpty(0) && !IsLocked() && !IsRunActive() && m_wnd.featureCount >= 1);
+    pCmdUI->Enable(!m_document.IsProgramEmpty(0) && !IsLocked() && !IsRunActive() && m_document.featureCount >= 1);
 }
 
 void CMainWndUpdates::OnUpdateStylusInsertions(CCmdUI* pCmdUI) {
@@ -148,7 +148,7 @@ void CMainWndUpdates::OnUpdateToggle(CCmdUI* pCmdUI) {
     case ID_MOTION_TEST_ON_RUN: checked = systemState.motionTest != 0; kind = Kind::Motion; break;
     case ID_LEADING_IP_TEST: checked = m_wnd.UseIpTest(); kind = Kind::Motion; break;
     case ID_SHOW_MOTION_PATH: checked = graphics.m_bShowPath; break;
-    case ID_ALWAYS_DEFAULT_PATH: checked = m_wnd.useDefaultPath != 0; break;
+    case ID_ALWAYS_DEFAULT_PATH: checked = m_document.useDefaultPath != 0; break;
     case ID_PROGRAM_STEPS: checked = m_wnd.Settings().m_bUseProgViewer != FALSE; break;
     case ID_VIEW_DRO: checked = systemState.droOn != 0; break;
     case ID_BEEP: checked = systemState.beeperOn != 0; break;

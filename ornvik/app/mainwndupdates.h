@@ -3,6 +3,7 @@
 #pragma once
 #include "framework/gui/cmdtarget.h"
 
+class CInspectionDocument;
 class MainWnd;
 
 class CMainWndUpdates : public CCmdTarget {
@@ -26,7 +27,7 @@ public:
         ID_ORNTOL_FORM = 10630,
     };
 
-    explicit CMainWndUpdates(MainWnd& wnd) : m_wnd(wnd) {}
+    CMainWndUpdates(MainWnd& wnd, const CInspectionDocument& document) : m_wnd(wnd), m_document(document) {}
 
     void OnUpdateCircularProfile(CCmdUI* pCmdUI);
     void OnUpdateOrnTolForm(CCmdUI* pCmdUI);
@@ -48,6 +49,7 @@ private:
     bool IsDcc() const;
 
     MainWnd& m_wnd;
+    const CInspectionDocument& m_document;
 
     DECLARE_MESSAGE_MAP()
 };

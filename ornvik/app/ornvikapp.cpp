@@ -63,10 +63,10 @@ BOOL COrnvikApp::InitInstance() {
     frame->UpdateWindow();
     frame->DragAcceptFiles();
 
-    frame->pendingFileName.Empty();
+    frame->Document().pendingFileName.Empty();
     if (!fileName.IsEmpty()) {
         CString extension = PathExtension(fileName);
-        if (extension.MakeUpper() == ".OVK") frame->pendingFileName = fileName;
+        if (extension.MakeUpper() == ".OVK") frame->Document().pendingFileName = fileName;
     }
     frame->PostMessage(WM_COMMAND, ID_RESET_PROGRAM, 0);
     frame->LogStart();

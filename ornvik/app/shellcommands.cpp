@@ -30,6 +30,6 @@ void CMainWndShell::OnSoundManager() {
 }
 
 void CMainWndShell::OnFeatureTree() {
-    CFeatureTreeDlg dlg(m_wnd);
+    CFeatureTreeDlg dlg(m_wnd, m_document);
     dlg.DoModal();
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include "framework/gui/cmdtarget.h"
 
+class CFeatureHost;
 class MainWnd;
 
 class CMainWndShell : public CCmdTarget {
@@ -10,7 +11,7 @@ public:
     // No menu entry, button or key carries 2718: the feature tree is opened by sending it.
     enum : UINT { ID_REF_SPHERE_SIZE = 210, ID_FEATURE_TREE = 2718 };
 
-    explicit CMainWndShell(MainWnd& wnd) : m_wnd(wnd) {}
+    CMainWndShell(MainWnd& wnd, CFeatureHost& document) : m_wnd(wnd), m_document(document) {}
 
     void OnRefSphereSize();
     void OnTriangleSolutions();
@@ -19,5 +20,6 @@ public:
 
 private:
     MainWnd& m_wnd;
+    CFeatureHost& m_document;
     DECLARE_MESSAGE_MAP()
 };

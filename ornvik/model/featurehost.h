@@ -1,5 +1,5 @@
-// The inspection document with the few window services the feature model calls. The main window
-// implements it; programs and tests without one use CFeatureHostStandIn.
+// The inspection document with the few window services the feature model calls. The main window's
+// document implements it; programs and tests without one use CFeatureHostStandIn.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -94,7 +94,7 @@ public:
 };
 
 // The host that operations without one of their own (loading a program, the program's header fields)
-// report to; the main window registers itself once it exists. Without one, messages go to the trace.
+// report to; the main window registers its document once it exists. Without one, messages go to the trace.
 void SetFeatureHost(CFeatureHost* host);
 CFeatureHost* GetFeatureHost();
 void ShowModelMessage(UINT id);

@@ -45,10 +45,10 @@ class AnnouncementsTest : public AutoRunFixture {
 protected:
     void SetUp() override {
         AutoRunFixture::SetUp();
-        m_frame->Subscribe(&m_recorder);
+        m_frame->Document().Subscribe(&m_recorder);
     }
     void TearDown() override {
-        if (m_frame) m_frame->Unsubscribe(&m_recorder);
+        if (m_frame) m_frame->Document().Unsubscribe(&m_recorder);
         systemState.digitalIO.SetValue(m_savedIo);
         AutoRunFixture::TearDown();
     }

@@ -71,7 +71,7 @@ void AppTest::AddTestPoint() {
     params.direction = dir;
     params.approach = '8';
     params.plane = '2';
-    m_frame->AddFeature(NewPointFeature(*m_frame, params));
+    m_frame->AddFeature(NewPointFeature(m_frame->Document(), params));
 }
 
 ModalResponder EnterNumber(int number) {
@@ -90,7 +90,7 @@ ent_tp* AppTest::AddPointOnX(double x) {
     params.raw = params.location = params.compensated = p;
     params.direction = dir;
     params.approach = params.plane = '6';
-    return m_frame->AddFeature(NewPointFeature(*m_frame, params));
+    return m_frame->AddFeature(NewPointFeature(m_frame->Document(), params));
 }
 
 std::vector<CString> AppTest::HistoryChanges() const {

@@ -75,15 +75,15 @@ using CornerCaptureTest = AppTest;
 TEST_F(CornerCaptureTest, FourHitsOfTheMainWindowFillTheCornersAndCloseTheCapture) {
     ASSERT_NE(Start(), nullptr);
     CClock::SetManual(true);
-    CMainWndAutoFeatureHost host(*m_frame);
+    CMainWndAutoFeatureHost host(*m_frame, m_frame->Document());
     CAutoFeatureHitCapture capture(host);
     CCornerEndPoints dlg(capture);
     const double corners[5][3] = {{0, 0, 1}, {2, 0, 1}, {2, 1, 1}, {0, 1, 1}, {5, 5, 5}};
     CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
         if (r.window != &dlg) return IDOK;
         PressButton(&dlg, CCornerEndPoints::IDC_CAPTURE);
-        EXPECT_EQ(m_frame->session.command, CCornerEndPoints::kCaptureCommand);
-        EXPECT_EQ(m_frame->session.requiredHits, 4);
+        EXPECT_EQ(m_frame->Document().session.command, CCornerEndPoints::kCaptureCommand);
+        EXPECT_EQ(m_frame->Document().session.requiredHits, 4);
         for (const auto& p : corners) {
             m_frame->Measure().OnPoint(p[0], p[1], p[2], 0.0, 1, 0.0, 0.0, 0.0, -1.0);
             AdvanceClock(250, 50);

@@ -36,9 +36,9 @@ TEST_F(AutoRunTest, AMasterOfOnlyAHeaderStartsRunsItsHeaderAndEnds) {
     EXPECT_EQ(m_frame->m_ProgramRun.m_run.runCounter, 1);
     EXPECT_TRUE(m_frame->m_ProgramRun.m_run.endReached);
     EXPECT_EQ(masterStep, nullptr);
-    const MainObject* master = m_frame->GetProgramObject(2);
+    const MainObject* master = m_frame->Document().GetProgramObject(2);
     ASSERT_NE(master, nullptr) << "the opened program becomes the master";
-    const MainObject* results = m_frame->GetProgramObject(1);
+    const MainObject* results = m_frame->Document().GetProgramObject(1);
     ASSERT_NE(results, nullptr);
     ASSERT_NE(results, master);
     ASSERT_NE(results->GetHeaderStep(), nullptr);
@@ -90,7 +90,7 @@ TEST_F(AutoRunTest, FileRunWhilePausedOnlyContinues) {
     m_frame->ProgramRun().OnFileRun();
     EXPECT_EQ(m_frame->m_ProgramRun.m_bPause, 0);
     EXPECT_EQ(m_frame->m_ProgramRun.m_bStepComplete, 1);
-    EXPECT_EQ(m_frame->GetProgramObject(2), nullptr) << "no new run was started";
+    EXPECT_EQ(m_frame->Document().GetProgramObject(2), nullptr) << "no new run was started";
     EXPECT_TRUE(outputs.calls.empty());
     autoRunActive = 0;
 }
@@ -125,7 +125,7 @@ TEST_F(AutoRunTest, UnqualifiedStyliKeepTheRunFromStartingAndKeepTheProgram) {
         EXPECT_EQ(managers, 1) << c.qualType;
         ASSERT_EQ(asked.size(), 1u) << c.qualType;
         EXPECT_NE(asked[0].Find(c.message), -1) << asked[0];
-        EXPECT_EQ(m_frame->GetProgramObject(2), nullptr);
+        EXPECT_EQ(m_frame->Document().GetProgramObject(2), nullptr);
         // The program may never have been saved: it stays, modified, for File/New to ask about.
         EXPECT_EQ(Program().steps->GetCount(), steps);
         EXPECT_EQ(Program().dirty, 1);
@@ -137,7 +137,7 @@ TEST_F(AutoRunTest, UnqualifiedStyliKeepTheRunFromStartingAndKeepTheProgram) {
 
 TEST_F(AutoRunTest, ADccRunDoesNotStartWhenTheMachineIsNotReady) {
     m_frame->Settings().m_bDcc = 1;
-    m_frame->partLocated = 1;
+    m_frame->Document().partLocated = 1;
     SetTableValue(kTableIsHomed, 0);
     std::vector<CString> asked;
     {
@@ -150,7 +150,7 @@ TEST_F(AutoRunTest, ADccRunDoesNotStartWhenTheMachineIsNotReady) {
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_NE(asked[0].Find("start the Home sequence"), -1);
     EXPECT_EQ(autoRunActive, 0);
-    EXPECT_EQ(m_frame->GetProgramObject(2), nullptr);
+    EXPECT_EQ(m_frame->Document().GetProgramObject(2), nullptr);
 
     // The bypass of the application profile skips the home check.
     AfxGetProfile().WriteProfileInt("Showcode", "DCCCheckBypass", 1);
@@ -202,7 +202,7 @@ TEST_F(AutoRunTest, TheSpcFileIsNamedAfterTheProgram) {
                  {"/parts/PART7.OVK", "TXT", "spc PART7.TXT"}};
     for (const Case& c : cases) {
         if (c.extension) AfxGetProfile().WriteProfileString("SYSTEM SETTINGS", "Default OrnStat SPC Data Ext", c.extension);
-        m_frame->programFileName = c.path;
+        m_frame->Document().programFileName = c.path;
         outputs.calls.clear();
         ASSERT_TRUE(RunToEnd());
         ASSERT_GE(outputs.calls.size(), 2u);
@@ -234,7 +234,7 @@ TEST_F(AutoRunTest, TheEndOfTheRunShowsNoHitCountBesideProgramComplete) {
 
 TEST_F(AutoRunTest, TheMainWindowsOwnOutputsCountTheGaugeStudyRun) {
     m_frame->m_ProgramRun.SetRunOutputs(nullptr);
-    m_frame->programFileName = PathJoin(AfxGetDataRoot(), "parts/Bracket.ovk");
+    m_frame->Document().programFileName = PathJoin(AfxGetDataRoot(), "parts/Bracket.ovk");
     AfxEnsureFolder(SpcFolder());
     CProfile& profile = AfxGetProfile();
     profile.WriteProfileInt(kGaugeSection, "In Progress", 1);
@@ -286,8 +286,8 @@ TEST_F(AutoRunTest, ADeletedMasterRecordIsCopiedUnchanged) {
     ASSERT_TRUE(TheStylusDb().AddOrReplace(stylus));
     ASSERT_TRUE(RunToEnd());
     TheStylusDb().RemoveStylus(point->stylusId);
-    ASSERT_NE(m_frame->GetProgramObject(2), nullptr) << "the run took the program as its master";
-    const ent_tp* copy = static_cast<const ent_tp*>(m_frame->GetProgramObject(1)->steps->GetTail());
+    ASSERT_NE(m_frame->Document().GetProgramObject(2), nullptr) << "the run took the program as its master";
+    const ent_tp* copy = static_cast<const ent_tp*>(m_frame->Document().GetProgramObject(1)->steps->GetTail());
     EXPECT_NE(copy, point);
     EXPECT_EQ(copy->kind, kKindPoint);
     EXPECT_EQ(copy->GetUniqueId(), id);
@@ -301,7 +301,7 @@ TEST_F(AutoRunTest, ALoopTargetStartsTheRunAtTheRecordThatCarriesIt) {
     AddStep(740);
     m_frame->m_ProgramRun.m_run.loopTarget = 7;
     ASSERT_TRUE(RunToEnd());
-    const std::vector<int> codes = StepCodes(m_frame->GetProgramObject(1));
+    const std::vector<int> codes = StepCodes(m_frame->Document().GetProgramObject(1));
     ASSERT_GE(codes.size(), 2u);
     EXPECT_EQ(codes[codes.size() - 2], 750);
     EXPECT_EQ(codes.back(), 740);
@@ -310,7 +310,7 @@ TEST_F(AutoRunTest, ALoopTargetStartsTheRunAtTheRecordThatCarriesIt) {
     // A target no record carries starts at the head.
     m_frame->m_ProgramRun.m_run.loopTarget = 99;
     ASSERT_TRUE(RunToEnd());
-    const std::vector<int> again = StepCodes(m_frame->GetProgramObject(1));
+    const std::vector<int> again = StepCodes(m_frame->Document().GetProgramObject(1));
     EXPECT_EQ(std::count(again.begin(), again.end(), 750), 1);
 }
 
@@ -321,7 +321,7 @@ TEST_F(AutoRunTest, AStepMessageQueuedBeforeAnAbortRunsNothing) {
     ASSERT_GT(autoRunActive.load(), 0);
     EXPECT_EQ(m_frame->ProgramRun().AbortProgramRun(), 1);
     AfxPumpUntilIdle();
-    const std::vector<int> codes = StepCodes(m_frame->GetProgramObject(1));
+    const std::vector<int> codes = StepCodes(m_frame->Document().GetProgramObject(1));
     EXPECT_EQ(std::count(codes.begin(), codes.end(), 750), 0);
     EXPECT_EQ(m_frame->m_ProgramRun.m_run.runCounter, 0);
 
@@ -329,7 +329,7 @@ TEST_F(AutoRunTest, AStepMessageQueuedBeforeAnAbortRunsNothing) {
     m_frame->m_ProgramRun.m_bPause = 1;
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(m_frame->m_ProgramRun.m_run.runCounter, 1);
-    const std::vector<int> again = StepCodes(m_frame->GetProgramObject(1));
+    const std::vector<int> again = StepCodes(m_frame->Document().GetProgramObject(1));
     EXPECT_EQ(std::count(again.begin(), again.end(), 750), 2) << "the master runs again from the start";
 }
 
@@ -354,7 +354,7 @@ TEST_F(AutoRunTest, OnlyAMasterSynchronisedRunSendsItsPulseAfterTheTimeDelay) {
 TEST_F(AutoRunTest, EachNumberedArchiveCopyTakesTheNextNumberOfItsCounter) {
     const CString folder = SystemFolder() + "archive/";
     ASSERT_TRUE(AfxEnsureFolder(folder));
-    m_frame->programFileName = SystemFolder() + "PART7.OVK";
+    m_frame->Document().programFileName = SystemFolder() + "PART7.OVK";
     Program().SetHeaderA(folder, 1);
     auto counterText = [&] {
         const std::vector<BYTE> bytes = ReadWholeFile((folder + "PART7.txt").c_str());
@@ -390,7 +390,7 @@ TEST_F(AutoRunTest, EachNumberedArchiveCopyTakesTheNextNumberOfItsCounter) {
     told.clear();
     EXPECT_EQ(m_frame->Program().SaveNumberedArchiveCopy(), 0) << "the header asks for none";
     EXPECT_TRUE(told.empty());
-    m_frame->programFileName.Empty();
+    m_frame->Document().programFileName.Empty();
 }
 
 // The control-file bookkeeping of a run's end on the database in the system folder.
@@ -400,12 +400,12 @@ protected:
     void SetUp() override {
         AutoRunTest::SetUp();
         systemState.logFlags.SetWord(LOG_GENERAL);
-        m_frame->programFileName = kFile;
+        m_frame->Document().programFileName = kFile;
         m_frame->Program().m_ctrlRun.programFile = kFile;
     }
     void TearDown() override {
         if (m_frame) {
-            m_frame->programFileName.Empty();
+            m_frame->Document().programFileName.Empty();
             m_frame->Program().m_ctrlRun = CCtrlRunState{};
         }
         AutoRunTest::TearDown();
@@ -420,7 +420,7 @@ protected:
         return (start == 0 || (start > 0 && log[start - 1] == '\n')) && end >= 0 && end + 1 < log.GetLength() && log[end + 1] == '\n';
     }
     static constexpr const char* kFile = "/parts/PART7.OVK";
-    CDataArray* Records() { return m_frame->GetProgramObject(3)->GetHeaderStep()->attributes; }
+    CDataArray* Records() { return m_frame->Document().GetProgramObject(3)->GetHeaderStep()->attributes; }
     void MakeDatabase(int limitKind) {
         ASSERT_EQ(m_frame->Program().LoadCtrlFileDb(), 1) << "a missing database is a new one";
         CCtrlFileMasterRecord master;
@@ -432,7 +432,7 @@ protected:
         Records()->SetMasterRecord(master);
         Records()->StoreCtrlFileData(1, COleDateTime::GetCurrentTime(), "CTRL1", kFile, 7, 2, 3, false);
         ASSERT_EQ(m_frame->Program().SaveCtrlFileDb(), 1);
-        m_frame->DeleteProgramObject(3);
+        m_frame->Document().DeleteProgramObject(3);
     }
 };
 
@@ -443,7 +443,7 @@ TEST_F(AutoRunCtrlFileTest, ARunOfAControlledFileCountsItAndRecordsTheRun) {
     m_frame->Program().m_ctrlRun.fileNumber = 3;
     m_frame->Program().m_ctrlRun.start = COleDateTime::GetCurrentTime();
     m_frame->Program().CloseCtrlFileData();
-    EXPECT_EQ(m_frame->GetProgramObject(3), nullptr) << "the database is not kept loaded";
+    EXPECT_EQ(m_frame->Document().GetProgramObject(3), nullptr) << "the database is not kept loaded";
     const CString trace = ReadLog("OrnTrace.txt");
     for (const char* line : {"CompleteAfterRunData 1 (/parts/PART7.OVK, 3)", "UpdateAfterRunTheMasterFiles 1 (/parts/PART7.OVK, 3)",
                              "UpdateCtrlFileAfterRun 1 (/parts/PART7.OVK, 3)"})
@@ -457,7 +457,7 @@ TEST_F(AutoRunCtrlFileTest, ARunOfAControlledFileCountsItAndRecordsTheRun) {
     EXPECT_EQ(entry->runCount, 3);
     ASSERT_EQ(Records()->CountRunRecords(), 1);
     EXPECT_EQ(Records()->FindRanData("CTRL1", kFile, 3, 1)->completed, 1);
-    m_frame->DeleteProgramObject(3);
+    m_frame->Document().DeleteProgramObject(3);
 
     EXPECT_TRUE(StandsApart(trace, "CompleteAfterRunData 1")) << trace;
     EXPECT_FALSE(StandsApart(trace, "UpdateCtrlFileAfterRun 1")) << trace;
@@ -479,29 +479,30 @@ TEST_F(AutoRunCtrlFileTest, AMasterControlRunResetsTheControlUnlessAFeatureWasOu
         told.push_back(r.text);
         return IDOK;
     });
-    m_frame->characteristicCounts.outOfTolerance = 1;
+    m_frame->Document().characteristicCounts.outOfTolerance = 1;
     m_frame->Program().CloseCtrlFileData();
     ASSERT_EQ(told.size(), 1u);
     EXPECT_NE(told[0].Find("The Control has not been reset.\n\nPlease re-run this control file.\n/parts/PART7.OVK"), -1)
         << told[0];
-    m_frame->characteristicCounts.outOfTolerance = 0;
+    m_frame->Document().characteristicCounts.outOfTolerance = 0;
     m_frame->Program().CloseCtrlFileData();
     EXPECT_EQ(told.size(), 1u);
     EXPECT_TRUE(StandsApart(ReadLog("OrnTrace.txt"), "Reset Running Count per File - 1")) << ReadLog("OrnTrace.txt");
     ASSERT_EQ(m_frame->Program().LoadCtrlFileDb(), 1);
     EXPECT_EQ(Records()->FindMasterRecord("CTRL1")->runCount, 0);
     EXPECT_EQ(Records()->FindCtrlFileDataBy("CTRL1", kFile, 3)->runCount, 0);
-    m_frame->DeleteProgramObject(3);
+    m_frame->Document().DeleteProgramObject(3);
     m_frame->Program().m_ctrlRun = CCtrlRunState{};
 }
 
 TEST_F(AutoRunCtrlFileTest, TheFirstStoreCreatesTheDatabaseFile) {
     ASSERT_FALSE(FileExists(DbPath()));
     ASSERT_EQ(m_frame->Program().LoadCtrlFileDb(), 1);
-    ASSERT_NE(m_frame->GetProgramObject(3)->GetHeaderStep(), nullptr) << "a new database has its header step";
+    ASSERT_NE(m_frame->Document().GetProgramObject(3)->GetHeaderStep(), nullptr)
+        << "a new database has its header step";
     EXPECT_EQ(m_frame->Program().SaveCtrlFileDb(), 1);
     EXPECT_TRUE(FileExists(DbPath()));
-    m_frame->DeleteProgramObject(3);
+    m_frame->Document().DeleteProgramObject(3);
 }
 
 TEST_F(AutoRunCtrlFileTest, ARunOfAnotherProgramIsNotBookedToTheControl) {
@@ -512,13 +513,13 @@ TEST_F(AutoRunCtrlFileTest, ARunOfAnotherProgramIsNotBookedToTheControl) {
     record.fileNumber = 3;
     record.start = COleDateTime::GetCurrentTime();
     m_frame->Program().BeginCtrlFileRun(record);
-    m_frame->programFileName = "/parts/OTHER.OVK";
+    m_frame->Document().programFileName = "/parts/OTHER.OVK";
     m_frame->Program().CloseCtrlFileData();
     EXPECT_NE(ReadLog("OrnTrace.txt").Find("Run of /parts/OTHER.OVK not booked to the control (/parts/PART7.OVK, 3)"), -1);
     ASSERT_EQ(m_frame->Program().LoadCtrlFileDb(), 1);
     EXPECT_EQ(Records()->FindMasterRecord("CTRL1")->runCount, 2) << "untouched";
     EXPECT_EQ(Records()->CountRunRecords(), 0);
-    m_frame->DeleteProgramObject(3);
+    m_frame->Document().DeleteProgramObject(3);
 
     // Nor does such a run renew a master control.
     m_frame->Program().BeginMasterCtrlRun("CTRL1", COleDateTime::GetCurrentTime(), kFile);
@@ -533,18 +534,18 @@ TEST_F(AutoRunCtrlFileTest, ARunOfAnotherProgramIsNotBookedToTheControl) {
 TEST_F(AutoRunCtrlFileTest, EscOnTheOutOfToleranceBoxLeavesTheMasterControlAsOkDoes) {
     MakeDatabase(0);
     m_frame->Program().BeginMasterCtrlRun("CTRL1", COleDateTime::GetCurrentTime(), kFile);
-    m_frame->characteristicCounts.outOfTolerance = 1;
+    m_frame->Document().characteristicCounts.outOfTolerance = 1;
     int boxes = 0;
     CModalResponderScope scope([&](CModalRequest&) -> INT_PTR {
         ++boxes;
         return IDCANCEL;
     });
     m_frame->Program().CloseCtrlFileData();
-    m_frame->characteristicCounts.outOfTolerance = 0;
+    m_frame->Document().characteristicCounts.outOfTolerance = 0;
     EXPECT_EQ(boxes, 1);
     ASSERT_EQ(m_frame->Program().LoadCtrlFileDb(), 1);
     EXPECT_EQ(Records()->FindMasterRecord("CTRL1")->runCount, 2);
-    m_frame->DeleteProgramObject(3);
+    m_frame->Document().DeleteProgramObject(3);
 }
 
 TEST_F(AutoRunCtrlFileTest, ARenewalByDaysMovesTheLimitDateAndLeavesTheCount) {
@@ -552,7 +553,7 @@ TEST_F(AutoRunCtrlFileTest, ARenewalByDaysMovesTheLimitDateAndLeavesTheCount) {
     ASSERT_EQ(m_frame->Program().LoadCtrlFileDb(), 1);
     Records()->FindMasterRecord("CTRL1")->days = 30;
     ASSERT_EQ(m_frame->Program().SaveCtrlFileDb(), 1);
-    m_frame->DeleteProgramObject(3);
+    m_frame->Document().DeleteProgramObject(3);
     const COleDateTime before = COleDateTime::GetCurrentTime();
     m_frame->Program().BeginMasterCtrlRun("CTRL1", before, kFile);
     m_frame->Program().CloseCtrlFileData();
@@ -561,7 +562,7 @@ TEST_F(AutoRunCtrlFileTest, ARenewalByDaysMovesTheLimitDateAndLeavesTheCount) {
     EXPECT_EQ(master->runCount, 2);
     const double days = (master->limitDate - before).GetTotalDays();
     EXPECT_NEAR(days, 30.0, 1.0 / 24);
-    m_frame->DeleteProgramObject(3);
+    m_frame->Document().DeleteProgramObject(3);
 }
 
 TEST_F(AutoRunCtrlFileTest, ADamagedDatabaseFailsToLoadWithAMessageAndTheRunLeavesItAlone) {
@@ -612,7 +613,7 @@ TEST_F(AutoRunTest, TheRunHeaderDialogTakesTheOperatorsTextsOrGivesTheRunUp) {
 
 TEST_F(AutoRunTest, TheEndOfARunOffersToRunAgainAndRestartRunsTheProgramOnceMore) {
     m_frame->m_ProgramRun.SetRunOutputs(nullptr);
-    m_frame->programFileName = SystemFolder() + "PART7.OVK";
+    m_frame->Document().programFileName = SystemFolder() + "PART7.OVK";
     std::vector<CString> offered;
     std::vector<bool> runStepsEnabled;
     CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
@@ -630,7 +631,7 @@ TEST_F(AutoRunTest, TheEndOfARunOffersToRunAgainAndRestartRunsTheProgramOnceMore
     ASSERT_EQ(offered.size(), 2u);
     EXPECT_EQ(offered[0], CString("Re-Run the current program.\nPART7.OVK"));
     EXPECT_EQ(runStepsEnabled, (std::vector<bool>{true, true}));
-    m_frame->programFileName.Empty();
+    m_frame->Document().programFileName.Empty();
 }
 
 // Steps that complete at once go on within one step message only for a moment: a stop posted behind the
@@ -638,13 +639,14 @@ TEST_F(AutoRunTest, TheEndOfARunOffersToRunAgainAndRestartRunsTheProgramOnceMore
 TEST_F(AutoRunTest, AStopReachesARunOfStepsThatCompleteAtOnce) {
     constexpr int kSteps = 20000;
     for (int i = 0; i < kSteps; ++i)
-        Program().steps->AddTail(NewStepRecord(*m_frame, std::int16_t(i % 2 ? 731 : 730), "", 0, 'C', nullptr));
+        Program().steps->AddTail(
+            NewStepRecord(m_frame->Document(), std::int16_t(i % 2 ? 731 : 730), "", 0, 'C', nullptr));
     CModalResponderScope scope([](CModalRequest&) -> INT_PTR { return IDOK; });
     m_frame->ProgramRun().OnFileRun();
     m_frame->PostMessage(WM_COMMAND, ID_STOP_AUTORUN);
     AfxPumpUntilIdle();
     EXPECT_EQ(autoRunActive, 0);
-    const int done = int(StepCodes(m_frame->GetProgramObject(1)).size());
+    const int done = int(StepCodes(m_frame->Document().GetProgramObject(1)).size());
     // A message's share is a moment of the host's time, so how many steps fit in it depends on the host's
     // speed; one step a message would have ended the run at the first or second step.
     EXPECT_GT(done, 2) << "more than one step a message";
@@ -656,7 +658,7 @@ TEST_F(AutoRunTest, AStopReachesARunOfStepsThatCompleteAtOnce) {
 TEST_F(AutoRunTest, ANumberedCopyNeverReplacesAnEarlierCopy) {
     const CString folder = SystemFolder() + "copies/";
     ASSERT_TRUE(AfxEnsureFolder(folder));
-    m_frame->programFileName = SystemFolder() + "PART8.OVK";
+    m_frame->Document().programFileName = SystemFolder() + "PART8.OVK";
     const CString counter = folder + "PART8.txt";
     auto text = [](const CString& path) {
         const std::vector<BYTE> bytes = ReadWholeFile(path.c_str());
@@ -690,7 +692,7 @@ TEST_F(AutoRunTest, ANumberedCopyNeverReplacesAnEarlierCopy) {
     EXPECT_EQ(m_frame->Program().SaveNumberedArchiveCopy(), 0);
     EXPECT_EQ(text(counter), "42");
     EXPECT_EQ(told, std::vector<CString>{"File Not Created"});
-    m_frame->programFileName.Empty();
+    m_frame->Document().programFileName.Empty();
 }
 
 // With "Use Prog Viewer" the run opens the step viewer on its master program and selects each step it

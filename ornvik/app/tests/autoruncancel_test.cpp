@@ -40,7 +40,7 @@ protected:
         m_frame->Settings().m_bDcc = 1;
         // The probed circle's bare path of measuring points is the test's, not one the motion-map test passes.
         systemState.motionTest = 0;
-        m_frame->partLocated = 1;
+        m_frame->Document().partLocated = 1;
         systemState.machineFlags.SetBits(CMMflags::SkipRecoveryFile, false);
         m_pdf = std::filesystem::path(TestHome()) / "run-report.pdf";
         CPrintDialog::SetDefaultOutputFile(m_pdf.c_str());
@@ -97,8 +97,8 @@ TEST_F(AutoRunCancelTest, TheStopInAFeaturesPathKeepsTheStepsBeforeItAndTheMaste
     EXPECT_EQ(m_frame->m_ProgramRun.m_run.commentWnd->m_strPrompt, AfxLoadString(1570));
     m_frame->m_ProgramRun.m_run.commentWnd->SetDlgItemText(CInlineTextDlg::IDC_TEXT, "Checked by QA");
     PressButton(m_frame->m_ProgramRun.m_run.commentWnd, IDOK);
-    ASSERT_TRUE(
-        PumpUntil([&] { return MovesSent() > 0 && m_frame->session.command == ID_MEASURE_CIRCLE_MULTI; }, 10000))
+    ASSERT_TRUE(PumpUntil(
+        [&] { return MovesSent() > 0 && m_frame->Document().session.command == ID_MEASURE_CIRCLE_MULTI; }, 10000))
         << ControlLog();
     EXPECT_EQ(m_frame->m_ProgramRun.m_run.commentWnd, nullptr);
     // The operator sees the step that waits as its prompt, with the size it probes as a text.
@@ -119,11 +119,11 @@ TEST_F(AutoRunCancelTest, TheStopInAFeaturesPathKeepsTheStepsBeforeItAndTheMaste
     const auto done = std::find(master.begin(), master.end(), std::pair<int, int>(kKindStep, 740));
     ASSERT_NE(done, master.end());
     const std::vector<std::pair<int, int>> kept(master.begin(), done + 1);
-    EXPECT_EQ(Contents(m_frame->GetProgramObject(1)), kept);
+    EXPECT_EQ(Contents(m_frame->Document().GetProgramObject(1)), kept);
     CFeatureHostStandIn copy;
     ASSERT_TRUE(LoadProgram(copy, PathJoin(systemState.systemDir, kRecoveryFileName), false));
     EXPECT_EQ(Contents(copy.GetProgramObject(1)), kept) << "the recovery copy";
-    EXPECT_EQ(Contents(m_frame->GetProgramObject(2)), master) << "the master is unchanged";
+    EXPECT_EQ(Contents(m_frame->Document().GetProgramObject(2)), master) << "the master is unchanged";
 
     // The text of the print step's report: its header and the features measured before it.
     ASSERT_TRUE(std::filesystem::exists(m_pdf));
@@ -138,16 +138,16 @@ TEST_F(AutoRunCancelTest, TheStopInAFeaturesPathKeepsTheStepsBeforeItAndTheMaste
     m_frame->ProgramRun().OnFileRun();
     ASSERT_TRUE(PumpUntil([&] { return m_frame->m_ProgramRun.m_run.commentWnd != nullptr; }, 10000));
     PressButton(m_frame->m_ProgramRun.m_run.commentWnd, IDCANCEL);
-    ASSERT_TRUE(
-        PumpUntil([&] { return MovesSent() > 0 && m_frame->session.command == ID_MEASURE_CIRCLE_MULTI; }, 10000));
-    EXPECT_EQ(Contents(m_frame->GetProgramObject(1)), kept);
+    ASSERT_TRUE(PumpUntil(
+        [&] { return MovesSent() > 0 && m_frame->Document().session.command == ID_MEASURE_CIRCLE_MULTI; }, 10000));
+    EXPECT_EQ(Contents(m_frame->Document().GetProgramObject(1)), kept);
     CString comment;
-    m_frame->GetProgramObject(1)->ForEachStep([&](ent_tp& s) {
+    m_frame->Document().GetProgramObject(1)->ForEachStep([&](ent_tp& s) {
         if (s.kind == kKindStep && s.GetStepCode() == 756) comment = s.GetStepText();
         return true;
     });
     EXPECT_EQ(comment, AfxLoadString(1572)) << "a comment left empty";
-    EXPECT_EQ(Contents(m_frame->GetProgramObject(2)), master);
+    EXPECT_EQ(Contents(m_frame->Document().GetProgramObject(2)), master);
 }
 
 TEST_F(AutoRunCancelTest, TheStopClosesAnOpenCommentWindow) {

@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         AutoRunFixture::SetUp();
         systemState.logFlags.SetWord(LOG_GENERAL);
-        m_frame->EnsureProgramObject(2);
+        m_frame->Document().EnsureProgramObject(2);
         autoRunActive = 5;
     }
     void TearDown() override {
@@ -174,7 +174,7 @@ TEST_F(AutoRunDispatchTest, TheSaveAndLoopStepsOfAFastStartRunUseTheNameOfTheSta
     EXPECT_TRUE(Dispatch(Step(908)));
     EXPECT_TRUE(dialogs.empty()) << "nothing asked";
     EXPECT_TRUE(FileExists(PathJoin(folder, "HOUSING A12345678.OVK")));
-    EXPECT_EQ(m_frame->programFileName, PathJoin(folder, "HOUSING A12345678.OVK"));
+    EXPECT_EQ(m_frame->Document().programFileName, PathJoin(folder, "HOUSING A12345678.OVK"));
 
     systemState.machineFlags.SetBits(CMMflags::FastStartMenus, true);
     answer = PathJoin(folder, "HOUSING A12345679.OVK");
@@ -225,7 +225,7 @@ TEST_F(AutoRunDispatchTest, TheOrderedReportStepPrintsTheOrderTheProgramKeeps) {
     const auto point = std::uint32_t(static_cast<ent_tp*>(Program().steps->GetTail())->GetUniqueId());
     EXPECT_TRUE(Dispatch(Step(1017)));
     EXPECT_EQ(LastCode(), 1017);
-    EXPECT_TRUE(m_frame->reportState.order.Entries().empty()) << "no order kept, nothing printed";
+    EXPECT_TRUE(m_frame->Document().reportState.order.Entries().empty()) << "no order kept, nothing printed";
     Program().CreateHeaderStep();
     ent_tp* header = Program().GetHeaderStep();
     if (!header->attributes) header->CreateDataArray();
@@ -234,17 +234,17 @@ TEST_F(AutoRunDispatchTest, TheOrderedReportStepPrintsTheOrderTheProgramKeeps) {
     order.UpdateCount();
     header->attributes->SetUintArrayStorage(order);
     EXPECT_TRUE(Dispatch(Step(1017)));
-    EXPECT_EQ(m_frame->reportState.order.Entries(), std::vector<std::uint32_t>{point << 16});
+    EXPECT_EQ(m_frame->Document().reportState.order.Entries(), std::vector<std::uint32_t>{point << 16});
 }
 
 TEST_F(AutoRunDispatchTest, AnOriginEstablishingPcs1BeforeThePartIsLocatedWaitsForTheTarget) {
     CModalResponderScope scope([](CModalRequest&) { return INT_PTR(IDOK); });
     PcsTable[CurrentPcsSlot].number = 1;
-    m_frame->partLocated = 0;
+    m_frame->Document().partLocated = 0;
     m_frame->m_ProgramRun.m_bDccRun = TRUE;
     EXPECT_FALSE(Dispatch(Step(137)));
     EXPECT_EQ(ReadLog("OrnTrace.txt").Find("Auto-Step Complete"), -1);
-    m_frame->partLocated = 1;
+    m_frame->Document().partLocated = 1;
     EXPECT_TRUE(Dispatch(Step(137))) << "once located the origin completes";
     m_frame->m_ProgramRun.m_bDccRun = FALSE;
     PcsTable[CurrentPcsSlot].number = 0;
@@ -266,7 +266,7 @@ TEST_F(AutoRunDispatchTest, FeaturesSetUpTheirCommandByKindAndMode) {
         m_frame->ShowPrompt("before");
         autoRunActive = 5;
         Dispatch(Record(c.kind, c.method));
-        EXPECT_EQ(m_frame->session.command, c.command) << c.kind << " " << c.method;
+        EXPECT_EQ(m_frame->Document().session.command, c.command) << c.kind << " " << c.method;
         EXPECT_EQ(m_frame->m_StatusWnd.GetStatusText().Find("Measure"), -1) << "no measure command";
     }
 }
@@ -295,7 +295,7 @@ TEST_F(AutoRunDispatchTest, AProbedPointTakesTheCodeOfItsOwnFirstHit) {
         point->hits->AddTail(hit);
         systemState.approachDir1 = '2';
         EXPECT_FALSE(Dispatch(point));
-        EXPECT_EQ(m_frame->session.command, c.command) << c.code;
+        EXPECT_EQ(m_frame->Document().session.command, c.command) << c.code;
         EXPECT_EQ(systemState.approachDir1, c.code);
     }
 }
@@ -305,9 +305,9 @@ TEST_F(AutoRunDispatchTest, AnOvalSlotWaitsForItsSixHitsWithoutAMeasureCommand) 
     slot->flags.SetBits(Bitflags::TaughtPath, true);
     slot->plane = '3';
     EXPECT_FALSE(Dispatch(slot));
-    EXPECT_EQ(m_frame->session.command, ID_OVAL_SLOT);
-    EXPECT_EQ(m_frame->session.requiredHits, 6);
-    EXPECT_EQ(m_frame->session.hitsTaken, 0);
+    EXPECT_EQ(m_frame->Document().session.command, ID_OVAL_SLOT);
+    EXPECT_EQ(m_frame->Document().session.requiredHits, 6);
+    EXPECT_EQ(m_frame->Document().session.hitsTaken, 0);
     EXPECT_EQ(m_frame->m_StatusWnd.GetStatusText(), CString("Measure Oval/Slot [ Rad 1 (1/3) ]"));
 }
 
@@ -327,10 +327,10 @@ TEST_F(AutoRunDispatchTest, ASixPointPcsProbesItsOrientationFromItsAttributeOrMi
             pcs->attributes = new CDataArray;
             pcs->attributes->SetBasicInt(kKeySixPoint1, c.orient);
         }
-        m_frame->session.hitsTaken = 0;
+        m_frame->Document().session.hitsTaken = 0;
         EXPECT_FALSE(Dispatch(pcs)) << "the step waits for its hits";
-        EXPECT_EQ(m_frame->session.command, ID_ONE_STEP_PCS) << c.method;
-        EXPECT_EQ(m_frame->session.requiredHits, 6) << c.method;
+        EXPECT_EQ(m_frame->Document().session.command, ID_ONE_STEP_PCS) << c.method;
+        EXPECT_EQ(m_frame->Document().session.requiredHits, 6) << c.method;
         EXPECT_EQ(m_frame->m_StatusWnd.GetStatusText(), CString(c.prompt));
     }
 }
@@ -400,8 +400,8 @@ TEST_F(AutoRunDispatchTest, ResultStepsEvaluateTheLastFeatureThatIsNotDeleted) {
     plane->plane = '2';
     plane->method = 'M';
     plane->pcsSlot = CurrentPcsSlot;
-    plane->featureNumber = ++m_frame->lastFeatureNumber;
-    plane->AssignUniqueId(m_frame->runStatus.Active());
+    plane->featureNumber = ++m_frame->Document().lastFeatureNumber;
+    plane->AssignUniqueId(m_frame->Document().runStatus.Active());
     plane->block.line.end[2] = 1.0;
     plane->hits = new CObList;
     for (const double z : {-0.0005, 0.0, 0.0007}) {
@@ -431,11 +431,11 @@ TEST_F(AutoRunDispatchTest, ResultStepsEvaluateTheLastFeatureThatIsNotDeleted) {
 TEST_F(AutoRunDispatchTest, CoordinateSystemStepsBuildTheirSystemAgain) {
     CModalResponderScope scope([](CModalRequest&) { return INT_PTR(IDOK); });
     ResetPcsTable(false);
-    m_frame->partLocated = 0;
+    m_frame->Document().partLocated = 0;
     EXPECT_TRUE(Dispatch(Step(138)));
     EXPECT_NE(Program().FindStep(138), nullptr);
     EXPECT_TRUE(PcsRecord(CurrentPcsSlot).IsComplete());
-    EXPECT_EQ(m_frame->partLocated, 1) << "nothing was established before";
+    EXPECT_EQ(m_frame->Document().partLocated, 1) << "nothing was established before";
 
     ent_tp* translate = Step(101);
     translate->location[0] = 1.0;

@@ -65,7 +65,7 @@ protected:
         if (m_frame) {
             m_frame->ProgramRun().AbortProgramRun();
             m_frame->m_ProgramRun.SetRunOutputs(nullptr);
-            m_frame->DeleteProgramObject(2);
+            m_frame->Document().DeleteProgramObject(2);
         }
         autoRunActive = 0;
         masterStep = nullptr;
@@ -73,9 +73,10 @@ protected:
         AppTest::TearDown();
     }
 
-    MainObject& Program() { return *m_frame->EnsureProgramObject(1); }
+    MainObject& Program() { return *m_frame->Document().EnsureProgramObject(1); }
     ent_tp* AddStep(int code, const CString& text = "", int value = 0) {
-        return m_frame->AddFeature(NewStepRecord(*m_frame, std::int16_t(code), text, std::int16_t(value), 'C', nullptr));
+        return m_frame->AddFeature(
+            NewStepRecord(m_frame->Document(), std::int16_t(code), text, std::int16_t(value), 'C', nullptr));
     }
     // File/Run, pumped until the run is over; false when it is still running.
     bool RunToEnd(int maxMs = 10000) {
@@ -95,7 +96,7 @@ protected:
         p.sizeMode = '2';
         p.plane = '2';
         p.approach = '8';
-        return m_frame->AddFeature(NewCircleFeature(*m_frame, p));
+        return m_frame->AddFeature(NewCircleFeature(m_frame->Document(), p));
     }
     // Stylus 1, qualified, 0.1 across, the current one.
     static void AddQualifiedStylus() {

@@ -30,7 +30,7 @@ protected:
     }
     // The current program's features, copied into a master.
     void CopyProgramToMaster() {
-        MainObject* master = m_frame->EnsureProgramObject(2);
+        MainObject* master = m_frame->Document().EnsureProgramObject(2);
         Program().ForEachStep([&](ent_tp& s) {
             master->steps->AddTail(new ent_tp(s));
             return true;
@@ -57,10 +57,10 @@ TEST_F(AutoRunStepTest, EachRunMessageReachesItsHandler) {
     AfxPumpUntilIdle();
     EXPECT_EQ(m_frame->Machine().m_pTargetDlg, nullptr);
 
-    m_frame->partLocated = 0;
+    m_frame->Document().partLocated = 0;
     m_frame->PostMessage(CProgramRun::WM_PROMPT_CLOSED_CONTINUE);
     AfxPumpUntilIdle();
-    EXPECT_EQ(m_frame->partLocated, 1);
+    EXPECT_EQ(m_frame->Document().partLocated, 1);
 
     int offered = 0;
     {
@@ -99,7 +99,7 @@ TEST_F(AutoRunStepTest, TheRestartMessageRestartsFromTheOneFeaturePicked) {
     m_frame->ProgramRun().OnRestartRunMessage();
     EXPECT_EQ(said, std::vector<CString>{"You can only have one feature selected!"});
     EXPECT_LT(LastNumber(), 1) << "restarted from the first feature: every measured step is undone";
-    EXPECT_EQ(m_frame->m_ProgramRun.m_run.nextPos, m_frame->GetProgramObject(2)->FindFeaturePosition(1));
+    EXPECT_EQ(m_frame->m_ProgramRun.m_run.nextPos, m_frame->Document().GetProgramObject(2)->FindFeaturePosition(1));
     autoRunActive = 0;
     m_frame->m_ProgramRun.m_bStepComplete = 0;
     AfxPumpUntilIdle();
@@ -150,22 +150,22 @@ TEST_F(AutoRunStepTest, ContinueAfterAnUnexpectedTripSendsTheMissingHitsOfAMaste
     const int number = LastNumber();
     CopyProgramToMaster();
     for (short code : {short(1), short(2)}) {
-        m_frame->session.requiredHits = 5;
-        m_frame->session.hitsTaken = 2;
+        m_frame->Document().session.requiredHits = 5;
+        m_frame->Document().session.hitsTaken = 2;
         m_frame->OnDCCError(code, number + 0.0001);
         ASSERT_NE(m_frame->GetDccErrorDlg(), nullptr);
         ClearControlLog();
         m_frame->ResumeAfterDccError(code, number, 1);
         EXPECT_EQ(m_frame->GetDccErrorDlg(), nullptr);
         EXPECT_EQ(ControlLog().Find("table 17(3)") != -1, code == 2) << ControlLog();
-        EXPECT_EQ(m_frame->session.requiredHits, code == 2 ? 3 : 5);
+        EXPECT_EQ(m_frame->Document().session.requiredHits, code == 2 ? 3 : 5);
     }
     // A feature the master lacks only closes the dialog.
-    m_frame->session.requiredHits = 5;
+    m_frame->Document().session.requiredHits = 5;
     m_frame->OnDCCError(2, 77.0001);
     m_frame->ResumeAfterDccError(2, 77, 1);
     EXPECT_EQ(m_frame->GetDccErrorDlg(), nullptr);
-    EXPECT_EQ(m_frame->session.requiredHits, 5);
+    EXPECT_EQ(m_frame->Document().session.requiredHits, 5);
 }
 
 TEST_F(AutoRunStepTest, RestartingFromTheFirstFeatureRemovesEveryMeasuredStep) {
@@ -175,15 +175,15 @@ TEST_F(AutoRunStepTest, RestartingFromTheFirstFeatureRemovesEveryMeasuredStep) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(m_frame->ProgramRun().RestartRunFromFeature(first->GetUniqueId()), 1);
     EXPECT_LT(LastNumber(), 1) << "every measured step is undone";
-    EXPECT_EQ(m_frame->m_ProgramRun.m_run.nextPos, m_frame->GetProgramObject(2)->FindFeaturePosition(1));
+    EXPECT_EQ(m_frame->m_ProgramRun.m_run.nextPos, m_frame->Document().GetProgramObject(2)->FindFeaturePosition(1));
     autoRunActive = 0;
     m_frame->m_ProgramRun.m_bStepComplete = 0;
     AfxPumpUntilIdle();
 
     // A feature number the master lacks.
     AddTestPoint();
-    m_frame->DeleteProgramObject(2);
-    m_frame->EnsureProgramObject(2);
+    m_frame->Document().DeleteProgramObject(2);
+    m_frame->Document().EnsureProgramObject(2);
     EXPECT_EQ(m_frame->ProgramRun().RestartRunFromFeature(Program().FindFeatureByNumber(LastNumber())->GetUniqueId()),
               0);
 }
@@ -206,12 +206,12 @@ TEST_F(AutoRunStepTest, ARestartUndoesTheLaterStepsEvenWhenTheyAreUsed) {
 }
 
 TEST_F(AutoRunStepTest, TheTrackerRecordNeedsAProgramFile) {
-    m_frame->programFileName.Empty();
+    m_frame->Document().programFileName.Empty();
     ClearControlLog();
     m_frame->AddTrackerRecord();
     EXPECT_EQ(ControlLog().Find("tracker 7("), -1) << ControlLog();
 
-    m_frame->programFileName = "/parts/PART7.OVK";
+    m_frame->Document().programFileName = "/parts/PART7.OVK";
     systemState.headerText1 = "F1";
     systemState.headerText2 = "F2";
     systemState.headerText3 = "F3";
@@ -271,7 +271,7 @@ TEST_F(AutoRunStepTest, TheStepViewersGotoRunsFromTheStepItNames) {
     for (int i = 0; i < 3; ++i) AddTestPoint();
     CopyProgramToMaster();
     // The results of a run are new records: the master's ids are not theirs.
-    MainObject* master = m_frame->GetProgramObject(2);
+    MainObject* master = m_frame->Document().GetProgramObject(2);
     master->ForEachStep([](ent_tp& s) {
         s.SetUniqueId(s.GetUniqueId() + 5000);
         return true;

@@ -14,7 +14,7 @@ protected:
     void SetUp() override {
         AutoRunFixture::SetUp();
         if (HasFatalFailure()) return;
-        m_frame->EnsureProgramObject(2);
+        m_frame->Document().EnsureProgramObject(2);
         StylusDb& db = TheStylusDb();
         for (int id : {1, 2}) {
             auto* s = new Stylus_tp;

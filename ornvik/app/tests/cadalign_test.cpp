@@ -116,7 +116,7 @@ protected:
     }
     void UseShape(const TopoDS_Shape& shape) {
         m_frame->ClearCadData();
-        m_frame->Cad().m_pCadModel = IwOcc::MakeBrep(*m_frame->GetKernelContext(), shape);
+        m_frame->Cad().m_pCadModel = IwOcc::MakeBrep(*m_frame->Document().GetKernelContext(), shape);
     }
     void Select(int name) {
         m_frame->m_GraphicWin.m_Selection.RemoveAll();
@@ -144,7 +144,7 @@ protected:
             return std::abs(std::abs(p.GetZAxis()[axis]) - 1.0) < 1e-9 && std::abs(p.GetOrigin()[axis] - at) < 1e-9;
         });
     }
-    MainObject& Program() { return *m_frame->EnsureProgramObject(1); }
+    MainObject& Program() { return *m_frame->Document().EnsureProgramObject(1); }
     std::vector<ent_tp*> Steps(int kind) {
         std::vector<ent_tp*> out;
         Program().ForEachStep([&](ent_tp& s) {
@@ -191,7 +191,7 @@ protected:
 };
 
 TEST_F(CadAlignTest, CadEntitiesAreClassifiedIntoTheirFeatureKinds) {
-    IwContext& context = *m_frame->GetKernelContext();
+    IwContext& context = *m_frame->Document().GetKernelContext();
     std::vector<std::unique_ptr<IwObject>> made;
     auto keep = [&](auto* object) {
         made.emplace_back(object);
@@ -293,7 +293,7 @@ TEST_F(CadAlignTest, OrientOnADownwardPlaneLevelsZUpAndRecordsTheStep) {
     EXPECT_TRUE(a.HasBasicInt(kKeyCadLevelAxis, 1200));
     ASSERT_NE(KeptSystem(*steps[0]), nullptr);
     ExpectSameSystem(*KeptSystem(*steps[0]), before);
-    EXPECT_EQ(steps[0]->featureNumber, m_frame->lastFeatureNumber);
+    EXPECT_EQ(steps[0]->featureNumber, m_frame->Document().lastFeatureNumber);
 }
 
 TEST_F(CadAlignTest, NothingUsableSelectedChangesNothing) {
@@ -339,7 +339,8 @@ TEST_F(CadAlignTest, AlignWithinHalfADegreeOfTheLevelledAxisIsRefused) {
 TEST_F(CadAlignTest, OriginOnALineAlongXOffersYAndZAndKeepsTheOriginsX) {
     ASSERT_TRUE(Import("box.igs"));
     IwLine* line = nullptr;
-    ASSERT_EQ(IwLine::CreateCanonical(*m_frame->GetKernelContext(), {5, 1, 2}, {10, 0, 0}, line), IW_SUCCESS);
+    ASSERT_EQ(IwLine::CreateCanonical(*m_frame->Document().GetKernelContext(), {5, 1, 2}, {10, 0, 0}, line),
+              IW_SUCCESS);
     std::unique_ptr<IwLine> owned(line);
     ASSERT_EQ(m_frame->Cad().m_pCadModel->CreateWireEdgeFromCurve(*line, {0, 1}), IW_SUCCESS);
     IwTArray<IwCurve*> curves;

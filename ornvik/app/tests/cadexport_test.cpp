@@ -58,7 +58,7 @@ protected:
         std::memcpy(cs.origin, origin, sizeof origin);
         std::memcpy(cs.axes, axes, sizeof axes);
         HighestPcsSlot = std::max<std::int16_t>(HighestPcsSlot, kSlot);
-        m_program = m_frame->GetProgramObject(1);
+        m_program = m_frame->Document().GetProgramObject(1);
         ASSERT_NE(m_program, nullptr);
     }
     void TearDown() override {

@@ -67,7 +67,7 @@ IwExtent3d BoxOf(const IwBrep& model) {
 }
 
 int StepCount(MainWnd& frame) {
-    const MainObject* program = frame.GetProgramObject(1);
+    const MainObject* program = frame.Document().GetProgramObject(1);
     return program && program->steps ? int(program->steps->GetCount()) : 0;
 }
 
@@ -366,7 +366,7 @@ TEST_F(CadImportTest, TheImportCommandLoadsTheModelAndRecordsItsStep) {
     EXPECT_EQ(shown[0].first, "Imported CAD Model <File Name: " + CString(m_bearing) + ">");
     EXPECT_EQ(shown[0].second, "Import an Iges file");
     ASSERT_EQ(StepCount(*m_frame), steps + 1);
-    const ent_tp* step = m_frame->GetProgramObject(1)->FindStep(950);
+    const ent_tp* step = m_frame->Document().GetProgramObject(1)->FindStep(950);
     ASSERT_NE(step, nullptr);
     EXPECT_EQ(step->method, 'I');
     EXPECT_EQ(m_frame->m_GraphicWin.m_nCadStepId, step->GetUniqueId());
@@ -469,7 +469,7 @@ TEST_F(CadImportTest, TheImportStepListsInTheResultsAsItsFile) {
     DialogAnswers answers({m_bearing}, {});
     CModalResponderScope scope(std::ref(answers));
     m_frame->SendMessage(WM_COMMAND, CCadPart::ID_IMPORT_IGES);
-    const ent_tp* step = m_frame->GetProgramObject(1)->FindStep(950);
+    const ent_tp* step = m_frame->Document().GetProgramObject(1)->FindStep(950);
     ASSERT_NE(step, nullptr);
     CString number = FormatString(" %d", int(step->featureNumber));
     number.append(6 - number.size(), ' ');
@@ -587,7 +587,7 @@ TEST_F(CadImportTest, APathOfAnyLengthLoads) {
         ChooseImportIges();
         EXPECT_TRUE(answers.messages.empty());
     }
-    const ent_tp* step = m_frame->GetProgramObject(1)->FindStep(950);
+    const ent_tp* step = m_frame->Document().GetProgramObject(1)->FindStep(950);
     ASSERT_NE(step, nullptr);
     EXPECT_EQ(step->GetStepFilePath(), path);
     m_frame->ClearCadData();
@@ -598,10 +598,10 @@ TEST_F(CadImportTest, APathOfAnyLengthLoads) {
 
 // The whisker analysis of the program's features sees the loaded model from the current system.
 TEST_F(CadImportTest, TheProfileModelIsTheLoadedModelSeenFromTheCurrentSystem) {
-    EXPECT_EQ(m_frame->GetProfileModel(), nullptr);
+    EXPECT_EQ(m_frame->Document().GetProfileModel(), nullptr);
     CString path = IgesTestFile("plate.igs").c_str();
     ASSERT_EQ(m_frame->Cad().ImportIgesModel(path), kHwSuccess);
-    const CProfileModel* model = m_frame->GetProfileModel();
+    const CProfileModel* model = m_frame->Document().GetProfileModel();
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->body, m_frame->Cad().m_pCadModel);
     EXPECT_EQ(model->origin[2], 0.0);
@@ -628,7 +628,7 @@ TEST_F(CadImportTest, TheProfileModelIsTheLoadedModelSeenFromTheCurrentSystem) {
     EXPECT_EQ(bins[7 + 3], 1) << "a deviation of 1.5 in cells of 0.5";
     CurrentPcsSlot = 0;
     m_frame->ClearCadData();
-    EXPECT_EQ(m_frame->GetProfileModel(), nullptr);
+    EXPECT_EQ(m_frame->Document().GetProfileModel(), nullptr);
 }
 
 // A scanned line over the plate's top face: "Build Vectors from the data cloud to the model." is offered
@@ -649,8 +649,8 @@ TEST_F(CadImportTest, BuildVectorsOnAScannedLineSetsItsBandAgainstTheLoadedModel
         hit->point[2] = 1.0 + GetStylusRadius(line->stylusId) + 0.0005;
         line->hits->AddTail(hit);
     }
-    line->featureNumber = ++m_frame->lastFeatureNumber;
-    line->AssignUniqueId(m_frame->runStatus.Active());
+    line->featureNumber = ++m_frame->Document().lastFeatureNumber;
+    line->AssignUniqueId(m_frame->Document().runStatus.Active());
     ent_tp* added = m_frame->AddFeature(line);
     ASSERT_NE(added, nullptr);
     const auto noDialog = [](CModalRequest& r) -> INT_PTR { return r.defaultResult; };

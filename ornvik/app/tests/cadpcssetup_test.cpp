@@ -77,7 +77,7 @@ protected:
         EXPECT_TRUE(PressCaption(dlg, "&Advanced"));
         return dlg;
     }
-    MainObject& Program() { return *m_frame->EnsureProgramObject(1); }
+    MainObject& Program() { return *m_frame->Document().EnsureProgramObject(1); }
     int StepCount() { return Program().steps ? int(Program().steps->GetCount()) : 0; }
     ent_tp* LastStep() { return StepCount() ? static_cast<ent_tp*>(Program().steps->GetTail()) : nullptr; }
     Vec LastStepVector(int key) {
@@ -352,7 +352,7 @@ TEST_F(CadPcsSetupTest, ClearLastPutsBackWhatTheRemovedStepChangedOfSlot404) {
         auto* step = new ent_tp;
         step->kind = std::int16_t(c.kind == kProgramStep ? kKindStep : c.kind);
         step->block.step.stepCode = std::int16_t(c.stepCode);
-        step->AssignUniqueId(m_frame->runStatus.Active());
+        step->AssignUniqueId(m_frame->Document().runStatus.Active());
         step->CreateDataArray();
         if (c.keepsCopy) step->attributes->AddRecord(new view_tp(stored));
         if (c.hasOriginKey) step->attributes->SetAttribXYZ(147, 1, 0, 0);

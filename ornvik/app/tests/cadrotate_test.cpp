@@ -96,7 +96,7 @@ protected:
         }
         AppTest::TearDown();
     }
-    MainObject& Program() { return *m_frame->EnsureProgramObject(1); }
+    MainObject& Program() { return *m_frame->Document().EnsureProgramObject(1); }
     int StepCount() { return Program().steps ? int(Program().steps->GetCount()) : 0; }
     int LastStepCode() {
         return StepCount() ? static_cast<ent_tp*>(Program().steps->GetTail())->GetStepCode() : 0;

@@ -103,16 +103,16 @@ TEST_F(CircularProfileTest, ARunPrintsTheRecordedProfileWithoutAskingAndRecordsT
         EXPECT_TRUE(PumpUntil([&] { return d->GetModalResult() != -1; }, 5000));
         return d->GetModalResult();
     });
-    m_frame->EnsureProgramObject(2);
+    m_frame->Document().EnsureProgramObject(2);
     autoRunActive = 5;
     masterStep = &master;
-    const int before = m_frame->GetProgramObject(1)->steps->GetCount();
+    const int before = m_frame->Document().GetProgramObject(1)->steps->GetCount();
     m_frame->m_ProgramRun.DispatchStep(&master);
     EXPECT_TRUE(shown);
     const CString text = PdfText(pdf);
     EXPECT_NE(text.Find("Super Elevation"), -1) << text.c_str();
     EXPECT_NE(text.Find("30"), -1);
-    ASSERT_EQ(m_frame->GetProgramObject(1)->steps->GetCount(), before + 1);
+    ASSERT_EQ(m_frame->Document().GetProgramObject(1)->steps->GetCount(), before + 1);
     const ent_tp* again = LastOfKind(kKindCircleProfile);
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again, &master);
@@ -126,9 +126,9 @@ TEST_F(CircularProfileTest, AFeatureOfAnotherKindIsRefusedAndNothingChanges) {
     point->kind = kKindPoint;
     point->plane = '2';
     point->uniqueId = std::int32_t(++uniqueIdCounter);
-    point->featureNumber = ++m_frame->lastFeatureNumber;
-    ++m_frame->featureCount;
-    AddFeature(*m_frame, point);
+    point->featureNumber = ++m_frame->Document().lastFeatureNumber;
+    ++m_frame->Document().featureCount;
+    AddFeature(m_frame->Document(), point);
     std::vector<CString> said;
     CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
         if (r.kind == ModalKind::MessageBox) {
@@ -143,8 +143,8 @@ TEST_F(CircularProfileTest, AFeatureOfAnotherKindIsRefusedAndNothingChanges) {
         ADD_FAILURE() << "no profile dialog is run";
         return IDCANCEL;
     });
-    const int before = m_frame->GetProgramObject(1)->steps->GetCount();
+    const int before = m_frame->Document().GetProgramObject(1)->steps->GetCount();
     FromMenu("&Circular Profile");
     EXPECT_EQ(said, std::vector<CString>{CString("Warning! There are no features compatible with your request!")});
-    EXPECT_EQ(m_frame->GetProgramObject(1)->steps->GetCount(), before);
+    EXPECT_EQ(m_frame->Document().GetProgramObject(1)->steps->GetCount(), before);
 }

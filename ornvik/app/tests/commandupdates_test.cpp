@@ -87,7 +87,7 @@ TEST_F(CommandUpdatesTest, FileRunDuringARunOnlyContinuesAPausedOne) {
 TEST_F(CommandUpdatesTest, TheModifyCommandsNeedAFeatureAndFormToleranceTheLastOneInThisSystem) {
     const UINT edit[] = {846, 2811, 10080, 10118, 10119, 10207};
     SetState(false, false, false, false, 10);
-    ASSERT_EQ(m_frame->featureCount, 0) << "the header steps only";
+    ASSERT_EQ(m_frame->Document().featureCount, 0) << "the header steps only";
     for (UINT id : edit) EXPECT_FALSE(Update(id).enabled) << id;
     EXPECT_FALSE(Update(CMainWndUpdates::ID_ORNTOL_FORM).enabled);
 

@@ -38,7 +38,7 @@ protected:
         p.radius = 0.5;
         p.sizeMode = '2';
         p.plane = '2';
-        return m_frame->AddFeature(NewCircleFeature(*m_frame, p));
+        return m_frame->AddFeature(NewCircleFeature(m_frame->Document(), p));
     }
     ent_tp* AddPoint(double x, char plane) {
         const double p[3] = {x, 0, 0}, dir[3] = {1, 0, 0};
@@ -46,7 +46,7 @@ protected:
         params.raw = params.location = params.compensated = p;
         params.direction = dir;
         params.approach = params.plane = plane;
-        return m_frame->AddFeature(NewPointFeature(*m_frame, params));
+        return m_frame->AddFeature(NewPointFeature(m_frame->Document(), params));
     }
     ent_tp* AddLine(const double* a, const double* b) {
         LinePlaneParams params;
@@ -55,7 +55,7 @@ protected:
         params.second = b;
         params.location = a;
         params.plane = '2';
-        return m_frame->AddFeature(NewLinePlaneFeature(*m_frame, kKindLine, params));
+        return m_frame->AddFeature(NewLinePlaneFeature(m_frame->Document(), kKindLine, params));
     }
     bool Enabled(UINT id) {
         CCmdUI ui;
@@ -73,7 +73,7 @@ const UINT kConstructCommands[] = {ID_CONSTRUCT_BISECTOR, ID_CONSTRUCT_INTERSECT
 }  // namespace
 
 TEST_F(ConstructWindowTest, AnEmptyProgramShowsTheConstructCommandsDisabled) {
-    m_frame->GetProgramObject(1)->DeleteFeatures();
+    m_frame->Document().GetProgramObject(1)->DeleteFeatures();
     m_frame->UpdateCmdUI();
     CMenu& menu = *m_frame->GetMenu();
     for (UINT id : kConstructCommands) {
@@ -92,7 +92,7 @@ TEST_F(ConstructWindowTest, TheDistanceOfTwoPickedCirclesIsListed) {
     ASSERT_TRUE(Enabled(ID_CONSTRUCT_DISTANCE));
     const size_t before = ListedLines().size();
     m_frame->SendMessage(WM_COMMAND, ID_CONSTRUCT_DISTANCE, 0);
-    ent_tp* last = static_cast<ent_tp*>(m_frame->GetProgramObject(1)->steps->GetTail());
+    ent_tp* last = static_cast<ent_tp*>(m_frame->Document().GetProgramObject(1)->steps->GetTail());
     ASSERT_EQ(last->kind, kKindDistance);
     EXPECT_DOUBLE_EQ(last->block.distance.delta[0], -3);
     EXPECT_DOUBLE_EQ(last->block.distance.delta[1], -4);
@@ -113,10 +113,10 @@ TEST_F(ConstructWindowTest, ARefusedPairShowsTheWarning) {
         texts.push_back(r.text);
         return IDOK;
     });
-    const int steps = m_frame->GetProgramObject(1)->steps->GetCount();
+    const int steps = m_frame->Document().GetProgramObject(1)->steps->GetCount();
     m_frame->SendMessage(WM_COMMAND, ID_CONSTRUCT_EXT_DISTANCE, 0);
     EXPECT_EQ(texts, std::vector<CString>{"Warning! There are no features compatible with your request!"});
-    EXPECT_EQ(m_frame->GetProgramObject(1)->steps->GetCount(), steps);
+    EXPECT_EQ(m_frame->Document().GetProgramObject(1)->steps->GetCount(), steps);
 }
 
 TEST_F(ConstructWindowTest, TheSelectionDialogsConstructionFreesTheSelection) {
@@ -124,7 +124,7 @@ TEST_F(ConstructWindowTest, TheSelectionDialogsConstructionFreesTheSelection) {
     ent_tp* b = AddPoint(5, '6');
     AddPoint(7, '6');
     m_frame->Construct().RunSelectedConstruction(ID_CONSTRUCT_DISTANCE, {a->GetUniqueId(), b->GetUniqueId()});
-    ent_tp* last = static_cast<ent_tp*>(m_frame->GetProgramObject(1)->steps->GetTail());
+    ent_tp* last = static_cast<ent_tp*>(m_frame->Document().GetProgramObject(1)->steps->GetTail());
     ASSERT_EQ(last->kind, kKindDistance);
     EXPECT_DOUBLE_EQ(last->block.distance.delta[0], -5);
     EXPECT_EQ(m_frame->Construct().m_pConstructSel, nullptr);
@@ -154,13 +154,13 @@ TEST_F(ConstructWindowTest, TheOperatorPicksTheOutsidesOfACylinderAndASphere) {
     cp.radius = 1.0;
     cp.sizeMode = '2';
     cp.plane = '2';
-    m_frame->AddFeature(NewCylinderFeature(*m_frame, cp));
+    m_frame->AddFeature(NewCylinderFeature(m_frame->Document(), cp));
     SphereParams sp;
     sp.centre = sp.location = c;
     sp.radius = 0.5;
     sp.sizeMode = '6';
     sp.plane = '5';
-    m_frame->AddFeature(NewSphereFeature(*m_frame, sp));
+    m_frame->AddFeature(NewSphereFeature(m_frame->Document(), sp));
 
     CString label, shown;
     int opened = 0;
@@ -182,7 +182,7 @@ TEST_F(ConstructWindowTest, TheOperatorPicksTheOutsidesOfACylinderAndASphere) {
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(label, "External / External");
     EXPECT_FALSE(shown.IsEmpty());
-    ent_tp* last = static_cast<ent_tp*>(m_frame->GetProgramObject(1)->steps->GetTail());
+    ent_tp* last = static_cast<ent_tp*>(m_frame->Document().GetProgramObject(1)->steps->GetTail());
     ASSERT_EQ(last->kind, kKindDistance);
     EXPECT_DOUBLE_EQ(last->block.distance.delta[0], 6.5);
     const std::vector<CString> lines = ListedLines();
@@ -216,7 +216,7 @@ TEST_F(ConstructWindowTest, TheOperatorAnchorsAndEndsACircleDistanceWithTheTwoBu
     EXPECT_EQ(startAfterDoubleClick, -1);
     EXPECT_EQ(x.Left(2), "-3");
     EXPECT_EQ(y.Left(2), "-4");
-    ent_tp* last = static_cast<ent_tp*>(m_frame->GetProgramObject(1)->steps->GetTail());
+    ent_tp* last = static_cast<ent_tp*>(m_frame->Document().GetProgramObject(1)->steps->GetTail());
     ASSERT_EQ(last->kind, kKindDistance);
     EXPECT_EQ(last->method, 'E');
     EXPECT_EQ(last->auxInt1, 1);
@@ -248,7 +248,7 @@ TEST_F(ConstructWindowTest, TheOperatorPicksTheSecondBisectorOfTwoCrossingLines)
     m_frame->SendMessage(WM_COMMAND, ID_CONSTRUCT_BISECTOR, 0);
     ASSERT_EQ(values.size(), 8u);
     for (const CString& v : values) EXPECT_FALSE(v.IsEmpty());
-    ent_tp* last = static_cast<ent_tp*>(m_frame->GetProgramObject(1)->steps->GetTail());
+    ent_tp* last = static_cast<ent_tp*>(m_frame->Document().GetProgramObject(1)->steps->GetTail());
     ASSERT_EQ(last->kind, kKindLine);
     EXPECT_EQ(last->auxInt1, 'B');
     EXPECT_EQ(last->subMethodId, 2);
@@ -302,7 +302,7 @@ TEST_F(ConstructWindowTest, TheOperatorPicksACrossingOfALineAndACircleWithTheMou
     EXPECT_EQ(offered, 5);
     EXPECT_EQ(hovered, 4);
     EXPECT_GT(zoomed, unzoomed) << "the crossings span less than the circle";
-    ent_tp* last = static_cast<ent_tp*>(m_frame->GetProgramObject(1)->steps->GetTail());
+    ent_tp* last = static_cast<ent_tp*>(m_frame->Document().GetProgramObject(1)->steps->GetTail());
     ASSERT_EQ(last->kind, kKindPoint);
     EXPECT_NEAR(std::fabs(last->block.point.point[0] - 1.0), 0.4, 1e-9);
     EXPECT_NEAR(last->block.point.point[1], 2.3, 1e-9);

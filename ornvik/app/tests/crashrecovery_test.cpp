@@ -128,7 +128,7 @@ TEST_F(CrashRecoveryTest, AfterACrashYesRecoversTheWorkNoKeepsItAsideAndACleanEx
 
     // No: a new inspection, the work kept as RECOVER.BAK, and a new point makes a new copy beside it.
     EXPECT_EQ(Restart(IDNO), 1);
-    EXPECT_EQ(CountPoints(m_frame->GetProgramObject(1)), 0);
+    EXPECT_EQ(CountPoints(m_frame->Document().GetProgramObject(1)), 0);
     AddTestPoint();
     EXPECT_EQ(PointsInFile(kRecoveryFileName), 1);
     EXPECT_EQ(PointsInFile(kRecoveryBackupName), 4) << "the crashed session's work";
@@ -137,15 +137,15 @@ TEST_F(CrashRecoveryTest, AfterACrashYesRecoversTheWorkNoKeepsItAsideAndACleanEx
 
     // After the clean exit the copy with its point is no crash's work: nothing is asked.
     EXPECT_EQ(Restart(IDYES), 0);
-    EXPECT_EQ(CountPoints(m_frame->GetProgramObject(1)), 0);
+    EXPECT_EQ(CountPoints(m_frame->Document().GetProgramObject(1)), 0);
     Close();
 
     // Yes: the crashed session's points come back as Recover Part brings them, with no name of their own.
     ASSERT_NO_FATAL_FAILURE(MeasureAndKill(3));
     EXPECT_EQ(Restart(IDYES), 1);
-    EXPECT_EQ(CountPoints(m_frame->GetProgramObject(1)), 3);
-    EXPECT_EQ(m_frame->GetProgramObject(1)->dirty, 1);
-    EXPECT_TRUE(m_frame->programFileName.IsEmpty());
+    EXPECT_EQ(CountPoints(m_frame->Document().GetProgramObject(1)), 3);
+    EXPECT_EQ(m_frame->Document().GetProgramObject(1)->dirty, 1);
+    EXPECT_TRUE(m_frame->Document().programFileName.IsEmpty());
     EXPECT_EQ(PointsInFile(kRecoveryFileName), 3) << "the copy is back in its place";
     EXPECT_EQ(PointsInFile(kRecoveryBackupName), 4) << "the copy kept by No is left alone";
     Close();
@@ -161,7 +161,7 @@ TEST_F(CrashRecoveryTest, AKilledSessionThatSavedAndMeasuredOnGetsEveryPointBack
         << "the points after the save were appended to the copy";
 
     EXPECT_EQ(Restart(IDYES), 1);
-    EXPECT_EQ(CountPoints(m_frame->GetProgramObject(1)), 4);
+    EXPECT_EQ(CountPoints(m_frame->Document().GetProgramObject(1)), 4);
     Close(IDNO);
 }
 
@@ -178,7 +178,7 @@ TEST_F(CrashRecoveryTest, SigtermEndsTheSessionAsACloseDoesWithoutQuestions) {
     EXPECT_EQ(PointsInFile(kRecoveryFileName), 2);
     EXPECT_NE(ReadLog("ornlog.txt").Find("STOP"), -1) << "the session was closed, not lost";
     EXPECT_EQ(Restart(IDYES), 1);
-    EXPECT_EQ(CountPoints(m_frame->GetProgramObject(1)), 2);
+    EXPECT_EQ(CountPoints(m_frame->Document().GetProgramObject(1)), 2);
     Close();
 
     ASSERT_NO_FATAL_FAILURE(MeasureAndSignal(3, SIGTERM, 3, after, status));
@@ -201,7 +201,7 @@ TEST_F(CrashRecoveryTest, SigtermInAModalDialogCancelsItAndThenEndsTheSession) {
     EXPECT_EQ(PointsInFile(kRecoveryFileName), 2);
     EXPECT_NE(ReadLog("ornlog.txt").Find("STOP"), -1) << "the session was closed, not lost";
     EXPECT_EQ(Restart(IDYES), 1);
-    EXPECT_EQ(CountPoints(m_frame->GetProgramObject(1)), 2);
+    EXPECT_EQ(CountPoints(m_frame->Document().GetProgramObject(1)), 2);
     Close();
 }
 
@@ -239,7 +239,7 @@ TEST_F(CrashRecoveryTest, YesListsTheRecoveredWorkBeforeAnythingIsAskedAndTheQue
     ASSERT_TRUE(answered);
     EXPECT_EQ(paneAtQuestion, "Stylus 1: \u00D8 = 0.0780");
     EXPECT_TRUE(askedAfter.empty()) << askedAfter.front() << ": the recovered program comes first";
-    EXPECT_EQ(CountPoints(m_frame->GetProgramObject(1)), 3);
+    EXPECT_EQ(CountPoints(m_frame->Document().GetProgramObject(1)), 3);
     int pointLines = 0;
     for (const CString& line : ListedLines()) pointLines += line.Find("Point") >= 0;
     EXPECT_EQ(pointLines, 3) << "the recovered points are listed at once";

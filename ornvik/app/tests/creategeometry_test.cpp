@@ -24,7 +24,7 @@ protected:
         AppTest::SetUp();
         ASSERT_NE(Start(), nullptr);
     }
-    MainObject& Program() { return *m_frame->GetProgramObject(1); }
+    MainObject& Program() { return *m_frame->Document().GetProgramObject(1); }
     int Count() { return Program().steps ? Program().steps->GetCount() : 0; }
     ent_tp* Last() { return Count() ? static_cast<ent_tp*>(Program().steps->GetTail()) : nullptr; }
     // The key pressed on the main window and test run on the dialog it opens; message texts are noted.
@@ -57,7 +57,7 @@ protected:
         params.raw = params.location = params.compensated = p;
         params.direction = up;
         params.plane = '5';
-        return m_frame->AddFeature(NewPointFeature(*m_frame, params));
+        return m_frame->AddFeature(NewPointFeature(m_frame->Document(), params));
     }
     static void ExpectAt(const double* p, double x, double y, double z, const char* what) {
         EXPECT_NEAR(p[0], x, 1e-12) << what;
@@ -178,7 +178,7 @@ TEST_F(CreateGeometryTest, RelativeModeNeedsALastFeatureThatIsNoPlane) {
     params.second = n;
     params.location = o;
     params.plane = '2';
-    m_frame->AddFeature(NewPlaneFeature(*m_frame, params));
+    m_frame->AddFeature(NewPlaneFeature(m_frame->Document(), params));
     OnKey(Qt::Key_5, [&](D& d) {
         PressButton(&d, D::IDC_RELATIVE);
         mode = d.m_nPcsMode;

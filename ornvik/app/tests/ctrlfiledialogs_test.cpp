@@ -60,7 +60,7 @@ protected:
         ASSERT_EQ(m_frame->Program().LoadCtrlFileDb(), 1);
     }
     CDataArray& Records() {
-        ent_tp* header = m_frame->GetProgramObject(3)->GetHeaderStep();
+        ent_tp* header = m_frame->Document().GetProgramObject(3)->GetHeaderStep();
         if (!header->attributes) header->CreateDataArray();
         return *header->attributes;
     }
@@ -123,7 +123,7 @@ TEST_F(CtrlFileDialogsTest, ThePagesShowTheirTitlesAndANewControlStoresItsMaster
     Assign(1, 2, "/parts/Cover.ovk");
     Assign(3, 2, "/parts/Housing.ovk");
     Assign(3, 4, "/parts/Bracket.ovk");
-    Tools tools(*m_frame, kMaster, m_frame);
+    Tools tools(m_frame->Document(), kMaster, m_frame);
     EXPECT_EQ(Run<Tools>(tools,
                          [&](Tools& t) {
                              CTreeCtrl& tree = t.GetTree();
@@ -189,7 +189,7 @@ TEST_F(CtrlFileDialogsTest, AnExistingControlIsOverwrittenOnYesAndOnNoKeepsItsLi
         const COleDateTime ran = Date(2026, 11, 2, 9, 15);
         Records().StoreCtrlFileData(1, ran, kMaster, "/parts/Bracket.ovk", 4, 2, 1, false);
         m_messages.clear();
-        Tools tools(*m_frame, kMaster, m_frame);
+        Tools tools(m_frame->Document(), kMaster, m_frame);
         EXPECT_EQ(Run<Tools>(
                       tools,
                       [&](Tools& t) {
@@ -230,7 +230,7 @@ TEST_F(CtrlFileDialogsTest, ALimitThatIsNoLimitIsRefusedWithItsMessageAndCancelA
     };
     const Case cases[] = {{"Run Count", "0", 2705}, {"Elapsed Hours", "0", 2706}, {"Elapsed Days", "-2", 2706},
                           {"Due Date", "next week", 2707}, {"Run Count", "1.5", 2705}};
-    Tools tools(*m_frame, kMaster, m_frame);
+    Tools tools(m_frame->Document(), kMaster, m_frame);
     EXPECT_EQ(Run<Tools>(
                   tools,
                   [&](Tools& t) {
@@ -256,7 +256,7 @@ TEST_F(CtrlFileDialogsTest, ALimitThatIsNoLimitIsRefusedWithItsMessageAndCancelA
 
     // Three days set up give one day more; an inactive control is offered its activation.
     m_messages.clear();
-    Tools days(*m_frame, kMaster, m_frame);
+    Tools days(m_frame->Document(), kMaster, m_frame);
     EXPECT_EQ(Run<Tools>(days,
                          [&](Tools& t) {
                              EXPECT_TRUE(PressCaption(&t, "Elapsed Days"));
@@ -275,9 +275,9 @@ TEST_F(CtrlFileDialogsTest, ALimitThatIsNoLimitIsRefusedWithItsMessageAndCancelA
     EXPECT_NEAR((master->limitDate - COleDateTime::GetCurrentTime()).GetTotalHours(), 96.0, 0.1);
 
     // Without a loaded database there is nothing to work on and nothing to store.
-    m_frame->DeleteProgramObject(3);
+    m_frame->Document().DeleteProgramObject(3);
     m_messages.clear();
-    Tools unloaded(*m_frame, kMaster, m_frame);
+    Tools unloaded(m_frame->Document(), kMaster, m_frame);
     EXPECT_EQ(Run<Tools>(unloaded, [](Tools&) { ADD_FAILURE() << "the dialog opened"; }), IDCANCEL);
     ASSERT_EQ(m_messages.size(), 1u);
     EXPECT_EQ(m_messages[0], AfxLoadString(2715));
@@ -291,7 +291,7 @@ TEST_F(CtrlFileDialogsTest, TheTimeLeftIsCountedToTheLimitDateOnTheTimerAndADueD
     stored.creationDate = now - COleDateTimeSpan(10, 0, 0, 0);
     stored.limitDate = now + COleDateTimeSpan(2, 3, 30, 0);
     CClock::SetManual(true);
-    Tools tools(*m_frame, kMaster, m_frame);
+    Tools tools(m_frame->Document(), kMaster, m_frame);
     EXPECT_EQ(Run<Tools>(
                   tools,
                   [&](Tools& t) {
@@ -342,7 +342,7 @@ TEST_F(CtrlFileDialogsTest, TheHistoryListsEachControlsFilesAndRunsAndDeletesAMa
     AddRun(kMaster, "/parts/Bracket.ovk", 1, Date(2025, 1, 2, 8, 0), true);
     AddRun(kMaster, "/parts/Bracket.ovk", 1, Date(2025, 1, 3, 14, 5), false);
     AddRun("/ctrl/Fixture.ovk", "/parts/Cover.ovk", 2, Date(2025, 1, 4, 10, 0), true);
-    History history(*m_frame, m_frame);
+    History history(m_frame->Document(), m_frame);
     history.m_bCaptureHistory = TRUE;
     EXPECT_EQ(Run<History>(
                   history,
@@ -390,7 +390,7 @@ TEST_F(CtrlFileDialogsTest, RemoveRunsBeforeTakesAnyYearAndDeleteRunDataEmptiesT
     Records().StoreCtrlFileData(1, Date(2026, 1, 1), kMaster, "/parts/Bracket.ovk", 0, 0, 1, false);
     AddRun(kMaster, "/parts/Bracket.ovk", 1, Date(2024, 5, 1, 8, 0), true);
     AddRun(kMaster, "/parts/Bracket.ovk", 1, Date(2031, 6, 1, 8, 0), true);
-    History history(*m_frame, m_frame);
+    History history(m_frame->Document(), m_frame);
     EXPECT_EQ(Run<History>(history,
                            [&](History& h) {
                                PickDate(h, "01/01/2024");
@@ -424,7 +424,7 @@ TEST_F(CtrlFileDialogsTest, TheHistoryRebuildsUnderTheProgressWindowOnlyAboveFiv
         // The open progress window is the one a long operation uses.
         auto progress = std::make_unique<CProgressDialog>(m_frame);
         pCurrentProgress = progress.get();
-        History history(*m_frame, m_frame);
+        History history(m_frame->Document(), m_frame);
         Run<History>(history, [](History& h) { EXPECT_TRUE(PressCaption(&h, "OK")); });
         pCurrentProgress = nullptr;
         EXPECT_EQ(progress->m_strTitle, records == 501 ? AfxLoadString(721) : CString());

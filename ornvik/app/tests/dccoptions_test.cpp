@@ -41,10 +41,10 @@ protected:
     void TearDown() override {
         backOff = m_savedBackOff;
         autoRunActive = 0;
-        if (m_frame->pendingPath) {
-            m_frame->pendingPath->DeleteAll();
-            delete m_frame->pendingPath;
-            m_frame->pendingPath = nullptr;
+        if (m_frame->Document().pendingPath) {
+            m_frame->Document().pendingPath->DeleteAll();
+            delete m_frame->Document().pendingPath;
+            m_frame->Document().pendingPath = nullptr;
         }
         AppTest::TearDown();
     }
@@ -70,7 +70,7 @@ protected:
     }
     int Attributes() const {
         int count = 0;
-        if (CPmacArray* path = m_frame->pendingPath)
+        if (CPmacArray* path = m_frame->Document().pendingPath)
             for (int i = 0; i < path->GetSize(); ++i)
                 if (dynamic_cast<CPmacAttrib*>(path->GetAt(i))) ++count;
         return count;
@@ -151,7 +151,7 @@ TEST_F(DccOptionsTest, OkWhileTeachingAddsOneAttributeRecordAndDuringARunSendsTh
     EXPECT_EQ(ProfileText("DCC Settings", "Traverse Speed"), "5.00000000");
     EXPECT_EQ(ProfileText("DCC Settings", "StandOff"), "0.10000000");
     EXPECT_EQ(Attributes(), 1);
-    if (CPmacArray* path = m_frame->pendingPath) {
+    if (CPmacArray* path = m_frame->Document().pendingPath) {
         auto* attrib = dynamic_cast<CPmacAttrib*>(path->GetAt(path->GetSize() - 1));
         ASSERT_NE(attrib, nullptr);
         EXPECT_DOUBLE_EQ(attrib->traverseSpeed, 5.0);

@@ -28,11 +28,11 @@ protected:
         params.radius = 0.5;
         params.sizeMode = '2';
         params.plane = params.approach = '3';
-        return m_frame->AddFeature(NewCircleFeature(*m_frame, params));
+        return m_frame->AddFeature(NewCircleFeature(m_frame->Document(), params));
     }
     std::vector<int> Numbers() const {
         std::vector<int> numbers;
-        m_frame->GetProgramObject(1)->ForEachStep([&](const ent_tp& s) {
+        m_frame->Document().GetProgramObject(1)->ForEachStep([&](const ent_tp& s) {
             if (s.featureNumber > 0) numbers.push_back(int(s.GetUniqueId()));
             return true;
         });
@@ -76,16 +76,17 @@ TEST_F(EditCommandsTest, AFeatureIsRemovedForGoodAndTheRestRenumbered) {
     EXPECT_EQ(seen.offered, 5) << "the last number";
     ASSERT_EQ(seen.texts.size(), 1u);
     EXPECT_EQ(seen.texts[0], AfxFormatStringId(2821, 3));
-    EXPECT_EQ(m_frame->GetProgramObject(1)->FindFeatureByNumber(3)->GetUniqueId(), gone) << "No changes nothing";
+    EXPECT_EQ(m_frame->Document().GetProgramObject(1)->FindFeatureByNumber(3)->GetUniqueId(), gone)
+        << "No changes nothing";
 
     Delete(3, IDYES);
-    MainObject* program = m_frame->GetProgramObject(1);
+    MainObject* program = m_frame->Document().GetProgramObject(1);
     EXPECT_EQ(program->FindFeatureById(gone), nullptr);
     EXPECT_EQ(program->FindFeatureByNumber(3)->GetUniqueId(), fourth);
     EXPECT_EQ(program->FindFeatureByNumber(4)->GetUniqueId(), fifth);
     EXPECT_EQ(program->FindFeatureByNumber(5), nullptr);
-    EXPECT_EQ(m_frame->lastFeatureNumber, 4);
-    EXPECT_EQ(m_frame->featureCount, 4);
+    EXPECT_EQ(m_frame->Document().lastFeatureNumber, 4);
+    EXPECT_EQ(m_frame->Document().featureCount, 4);
     for (int i = 0; i < m_frame->m_ResultWin.GetCount(); ++i) {
         CString line;
         m_frame->m_ResultWin.GetText(i, line);
@@ -98,7 +99,7 @@ TEST_F(EditCommandsTest, AReferencedFeatureStaysAndTheHighlightGivesTheDefault) 
     ent_tp* circle = AddCircle(0);
     ent_tp* other = AddPoint(4);
     m_frame->Construct().RunSelectedConstruction(ID_CONSTRUCT_DISTANCE, {circle->GetUniqueId(), other->GetUniqueId()});
-    ASSERT_EQ(m_frame->lastFeatureNumber, 3);
+    ASSERT_EQ(m_frame->Document().lastFeatureNumber, 3);
     const std::vector<int> before = Numbers();
 
     CGraphicSelection& picks = m_frame->m_GraphicWin.m_Selection;
@@ -119,15 +120,15 @@ TEST_F(EditCommandsTest, AReferencedFeatureStaysAndTheHighlightGivesTheDefault) 
 
 TEST_F(EditCommandsTest, TheStepViewerListsTheRunsMasterProgram) {
     for (int i = 0; i < 3; ++i) AddPoint(i);
-    m_frame->MoveProgramObject(1, 2);
-    m_frame->EnsureProgramObject(1);
+    m_frame->Document().MoveProgramObject(1, 2);
+    m_frame->Document().EnsureProgramObject(1);
     ASSERT_EQ(MenuCommandByText(m_frame->GetMenu(), "Displays the Program Step Viewer"),
               UINT(CMainWndEditCommands::ID_PROG_STEP_VIEWER));
     m_frame->SendMessage(WM_COMMAND, CMainWndEditCommands::ID_PROG_STEP_VIEWER);
     CProgStepViewer* viewer = m_frame->m_pCommands->Edit().GetProgStepViewer();
     ASSERT_NE(viewer, nullptr);
     ASSERT_EQ(viewer->GetCount(), 3);
-    const ent_tp* second = m_frame->GetProgramObject(2)->FindFeatureByNumber(2);
+    const ent_tp* second = m_frame->Document().GetProgramObject(2)->FindFeatureByNumber(2);
     EXPECT_EQ(viewer->GetStepText(1), second->GetDescription(true, true, true, 0, true, true));
     viewer->SelectStep(second->GetUniqueId());
     EXPECT_EQ(viewer->GetSelectedStep(), second->GetUniqueId());
@@ -139,12 +140,12 @@ TEST_F(EditCommandsTest, TheStepViewerListsTheRunsMasterProgram) {
 TEST_F(EditCommandsTest, TheStepViewersGotoRunsUpToTheSelectedStep) {
     for (int i = 0; i < 3; ++i) AddPoint(i);
     std::vector<int> runs;
-    CProgStepViewer viewer({[this]() -> const MainObject* { return m_frame->GetProgramObject(1); },
+    CProgStepViewer viewer({[this]() -> const MainObject* { return m_frame->Document().GetProgramObject(1); },
                             [&](int uniqueId) { runs.push_back(uniqueId); }});
     ASSERT_TRUE(viewer.Create(CProgStepViewer::IDD, m_frame));
     EXPECT_TRUE(PressCaption(&viewer, "&Goto"));
     EXPECT_TRUE(runs.empty()) << "nothing selected";
-    const int third = m_frame->GetProgramObject(1)->FindFeatureByNumber(3)->GetUniqueId();
+    const int third = m_frame->Document().GetProgramObject(1)->FindFeatureByNumber(3)->GetUniqueId();
     viewer.SelectStep(third);
     EXPECT_TRUE(PressCaption(&viewer, "&Goto"));
     EXPECT_EQ(runs, std::vector<int>{third});

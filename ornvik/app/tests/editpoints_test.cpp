@@ -42,8 +42,8 @@ protected:
         f->method = 'M';
         f->pcsSlot = 0;
         f->flags.SetBits(Bitflags::Metric, metric);
-        f->featureNumber = ++m_frame->lastFeatureNumber;
-        f->AssignUniqueId(m_frame->runStatus.Active());
+        f->featureNumber = ++m_frame->Document().lastFeatureNumber;
+        f->AssignUniqueId(m_frame->Document().runStatus.Active());
         if (withPath) {
             f->motionPath = new CPmacArray;
             f->motionPath->AddIP(1, 0, 0, 0, 0, 1);

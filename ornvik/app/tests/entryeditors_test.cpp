@@ -34,7 +34,7 @@ protected:
         AppTest::SetUp();
         ASSERT_NE(Start(), nullptr);
     }
-    MainObject& Program() { return *m_frame->GetProgramObject(1); }
+    MainObject& Program() { return *m_frame->Document().GetProgramObject(1); }
     ent_tp* Last() { return static_cast<ent_tp*>(Program().steps->GetTail()); }
     int Count() { return Program().steps ? Program().steps->GetCount() : 0; }
     // A right click on the results list, as the operator opens its menu.
@@ -123,8 +123,8 @@ TEST_F(EntryEditorsAppTest, FeaturePropertiesFromTheResultsMenuRenameTheFeature)
     circle->method = 'M';
     circle->block.circle.radius = 0.5;
     circle->block.circle.sizeMode = '2';
-    circle->featureNumber = ++m_frame->lastFeatureNumber;
-    circle->AssignUniqueId(m_frame->runStatus.Active());
+    circle->featureNumber = ++m_frame->Document().lastFeatureNumber;
+    circle->AssignUniqueId(m_frame->Document().runStatus.Active());
     circle = m_frame->AddFeature(circle);
     ASSERT_NE(circle, nullptr);
     m_frame->Program().OutputFeature(circle, 0, false);

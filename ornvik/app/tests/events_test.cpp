@@ -330,9 +330,9 @@ TEST_F(EventsTest, StopAbortsMotionFirstAndRestoresTheRunFlags) {
 
 TEST_F(EventsTest, StopAsksBeforeClearingTaughtPoints) {
     for (INT_PTR answer : {INT_PTR(IDNO), INT_PTR(IDYES)}) {
-        if (!m_frame->pendingPath) {
-            m_frame->pendingPath = new CPmacArray;
-            m_frame->pendingPath->AddIP(0, 0, 1, 0, 0, 1);
+        if (!m_frame->Document().pendingPath) {
+            m_frame->Document().pendingPath = new CPmacArray;
+            m_frame->Document().pendingPath->AddIP(0, 0, 1, 0, 0, 1);
         }
         int questions = 0;
         CModalResponderScope respond([&](CModalRequest&) {
@@ -341,7 +341,7 @@ TEST_F(EventsTest, StopAsksBeforeClearingTaughtPoints) {
         });
         m_frame->OnStopAutoRun();
         EXPECT_EQ(questions, 1);
-        EXPECT_EQ(m_frame->pendingPath != nullptr, answer == IDNO);
+        EXPECT_EQ(m_frame->Document().pendingPath != nullptr, answer == IDNO);
     }
     m_frame->OnStopAutoRun();  // an empty path asks nothing: an unanswered question fails the test
 }
@@ -383,7 +383,7 @@ TEST_F(EventsTest, PositionReportsLeavingTheTaughtLineBecomeIntermediatePoints) 
     } reports[] = {{0.05, 0}, {0.1, 0}, {0.2, 1}, {0.2, 1}, {0.5, 2}};
     for (const auto& r : reports) {
         m_frame->UpdateMachinePosition(2, r.y, 0, 0);
-        const int ips = m_frame->pendingPath ? m_frame->pendingPath->GetSize() : 0;
+        const int ips = m_frame->Document().pendingPath ? m_frame->Document().pendingPath->GetSize() : 0;
         EXPECT_EQ(ips, r.ips) << "y " << r.y;
     }
     EXPECT_EQ(m_frame->Measure().HitEntry().lastIp[1], 0.5);
@@ -392,7 +392,7 @@ TEST_F(EventsTest, PositionReportsLeavingTheTaughtLineBecomeIntermediatePoints) 
     // During a run nothing is taught.
     autoRunActive = 1;
     m_frame->UpdateMachinePosition(5, 5, 5, 0);
-    EXPECT_EQ(m_frame->pendingPath->GetSize(), 2);
+    EXPECT_EQ(m_frame->Document().pendingPath->GetSize(), 2);
     autoRunActive = 0;
 }
 

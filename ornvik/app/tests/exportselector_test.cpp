@@ -95,13 +95,13 @@ protected:
     }
 
     ent_tp* AddFeature(std::int16_t kind, int hits, double x0, DWORD flags = 0) {
-        MainObject* program = m_frame->GetProgramObject(1);
+        MainObject* program = m_frame->Document().GetProgramObject(1);
         if (!program->steps) program->steps = new CObList;
         auto* f = new ent_tp;
         f->kind = kind;
         f->method = 'M';
         f->flags = flags;
-        f->AssignUniqueId(m_frame->runStatus.Active());
+        f->AssignUniqueId(m_frame->Document().runStatus.Active());
         f->featureNumber = int(program->steps->GetCount()) + 1;
         if (hits > 0) f->hits = new CObList;
         for (int n = 0; n < hits; ++n) {

@@ -59,13 +59,13 @@ protected:
 
     // A program of the header steps and a comment (or of the header step alone), saved under the name.
     CString SaveProgram(const char* name, bool oneStep = false) {
-        m_frame->AddFeature(NewStepRecord(*m_frame, 750, "Check the part", 0, 'C', nullptr));
-        MainObject* program = m_frame->GetProgramObject(1);
+        m_frame->AddFeature(NewStepRecord(m_frame->Document(), 750, "Check the part", 0, 'C', nullptr));
+        MainObject* program = m_frame->Document().GetProgramObject(1);
         while (oneStep && program->steps->GetCount() > 1) delete program->steps->RemoveTail();
         const CString path = SystemFolder() + name;
-        m_frame->programFileName = path;
-        EXPECT_TRUE(SaveProgramFile(*m_frame, false, false, false)) << path;
-        m_frame->programFileName.Empty();
+        m_frame->Document().programFileName = path;
+        EXPECT_TRUE(SaveProgramFile(m_frame->Document(), false, false, false)) << path;
+        m_frame->Document().programFileName.Empty();
         return path;
     }
     static void Assign(int page, int slot, const CString& path, const char* description = "", int serial = 0) {
@@ -76,19 +76,19 @@ protected:
         profile.WriteProfileInt(section.c_str(), FormatString("SN Bool %d", slot + 1).c_str(), serial);
     }
 
-    CDataArray* Records() { return m_frame->GetProgramObject(3)->GetHeaderStep()->attributes; }
+    CDataArray* Records() { return m_frame->Document().GetProgramObject(3)->GetHeaderStep()->attributes; }
     // The database changed by the function, and stored.
     void ChangeDatabase(const std::function<void(CDataArray&)>& change) {
         ASSERT_EQ(m_frame->Program().LoadCtrlFileDb(), 1);
         change(*Records());
         ASSERT_EQ(m_frame->Program().SaveCtrlFileDb(), 1);
-        m_frame->DeleteProgramObject(3);
+        m_frame->Document().DeleteProgramObject(3);
     }
     template <class T>
     T Stored(const std::function<T(CDataArray&)>& read) {
         EXPECT_EQ(m_frame->Program().LoadCtrlFileDb(), 1);
         T value = read(*Records());
-        m_frame->DeleteProgramObject(3);
+        m_frame->Document().DeleteProgramObject(3);
         return value;
     }
     static CCtrlFileMasterRecord Control(const CString& name, int kind, int maximum, int active = 1) {
@@ -326,13 +326,13 @@ TEST_F(FastStartTest, AButtonStartsItsProgramWithTheSerialNumberInItsHeaderAndSa
         PressButton(&menu, CFastStart::IDC_NEXT_PAGE);
         PressButton(&menu, CFastStart::IDC_BUTTON1 + 1);
     });
-    EXPECT_EQ(m_frame->programFileName, part);
+    EXPECT_EQ(m_frame->Document().programFileName, part);
     EXPECT_EQ(fastStartRun.autoSaveFileName, "HOUSING A12345678.OVK");
     EXPECT_EQ(systemState.serialNumber, "A12345678");
     // The serial-number header step (1072) of the program the run took as its master.
     CString headerSerial;
     for (int slot : {1, 2})
-        if (const MainObject* program = m_frame->GetProgramObject(slot))
+        if (const MainObject* program = m_frame->Document().GetProgramObject(slot))
             program->ForEachStep([&](ent_tp& step) {
                 if (step.kind == kKindStep && step.GetStepCode() == 1072) headerSerial = step.description;
                 return true;
@@ -366,7 +366,7 @@ TEST_F(FastStartTest, LimitChecksAndRunRecords) {
     // A maximum of 0 is reached at once.
     AddControl(Control("/masters/ZERO.OVK", 0, 0), part, 2);
     CString name;
-    CCtrlFileChecks checks(*m_frame, [this] { return m_frame->Program().LoadCtrlFileDb(); },
+    CCtrlFileChecks checks(m_frame->Document(), [this] { return m_frame->Program().LoadCtrlFileDb(); },
                            [this] { return m_frame->Program().SaveCtrlFileDb(); });
     EXPECT_EQ(checks.CheckControls(2, part, name), 2 | 4 | 32);
     EXPECT_EQ(name, "/masters/ZERO.OVK");
@@ -558,7 +558,7 @@ TEST_F(FastStartTest, PropertiesShowTheSlotOnTheDatabaseAndEditFileOpensTheProgr
         EXPECT_EQ(properties->m_nPageIndex, 3);
         EXPECT_EQ(properties->m_strDescription, "Cover");
         EXPECT_NE(properties->m_pHeader, nullptr) << "the database is loaded for it";
-        EXPECT_NE(m_frame->GetProgramObject(3), nullptr);
+        EXPECT_NE(m_frame->Document().GetProgramObject(3), nullptr);
         properties->m_strDescription = "Cover plate";
         properties->m_bSerialNumber = TRUE;
         return IDOK;
@@ -571,14 +571,14 @@ TEST_F(FastStartTest, PropertiesShowTheSlotOnTheDatabaseAndEditFileOpensTheProgr
         EXPECT_EQ(Text(menu, CFastStart::IDC_STATUS), "View the properties of the selected file.");
         PressButton(&menu, CFastStart::IDC_BUTTON1 + 2);
         EXPECT_EQ(menu.IsDlgButtonChecked(CFastStart::IDC_PROPERTIES), 0u) << "the mode ends";
-        EXPECT_EQ(m_frame->GetProgramObject(3), nullptr) << "and the database is dropped";
+        EXPECT_EQ(m_frame->Document().GetProgramObject(3), nullptr) << "and the database is dropped";
         EXPECT_EQ(menu.GetPage(3)->GetDescription(2), "Cover plate");
         EXPECT_EQ(menu.GetPage(3)->GetSerialFlag(2), 1);
         PressButton(&menu, CFastStart::IDC_EDIT_FILE);
         PressButton(&menu, CFastStart::IDC_BUTTON1 + 2);
     });
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(m_frame->programFileName, part);
+    EXPECT_EQ(m_frame->Document().programFileName, part);
     EXPECT_EQ(m_reportHeaders, 0);
     EXPECT_EQ(m_runHeaders, 0) << "nothing runs";
 }
@@ -611,7 +611,7 @@ TEST_F(FastStartTest, WithoutPrefixesOnlyEscLeavesTheSerialNumberEntryAndTheProg
     EXPECT_EQ(m_serialAsked, 1);
     EXPECT_TRUE(open) << "the menu stays";
     EXPECT_EQ(m_runHeaders, 0) << "nothing runs";
-    EXPECT_TRUE(m_frame->programFileName.IsEmpty());
+    EXPECT_TRUE(m_frame->Document().programFileName.IsEmpty());
     EXPECT_TRUE(m_messages.empty());
 }
 
@@ -649,7 +649,7 @@ TEST_F(FastStartTest, EveryToolIsReachedThroughItsButtonWithItsDialogWhileTheToo
         if (auto* tools = dynamic_cast<CCtrlFileTools*>(r.window)) {
             ++setups;
             EXPECT_EQ(tools->m_strControlName, master);
-            EXPECT_NE(m_frame->GetProgramObject(3), nullptr) << "on the database Properties loaded";
+            EXPECT_NE(m_frame->Document().GetProgramObject(3), nullptr) << "on the database Properties loaded";
             EXPECT_EQ(Read(tools, CCtrlFileTools::IDC_VALUE), "3") << "the control's stored limit";
             EXPECT_TRUE(PressCaption(tools, "OK"));
             return IDCANCEL;
@@ -690,7 +690,7 @@ TEST_F(FastStartTest, EveryToolIsReachedThroughItsButtonWithItsDialogWhileTheToo
         menu.GetSheet()->SetActivePage(CFastStart::kControlFilePage);
         PressButton(&menu, CFastStart::IDC_PROPERTIES);
         PressButton(&menu, CFastStart::IDC_BUTTON1);
-        EXPECT_EQ(m_frame->GetProgramObject(3), nullptr) << "the database is dropped after";
+        EXPECT_EQ(m_frame->Document().GetProgramObject(3), nullptr) << "the database is dropped after";
 
         PressButton(&menu, CFastStart::IDC_CTRL_HISTORY);
         PressButton(&menu, CFastStart::IDC_ESC);

@@ -98,12 +98,12 @@ protected:
         return !state.m_bEnabled;
     }
     ent_tp* LastStep() {
-        MainObject* program = m_frame->GetProgramObject(1);
+        MainObject* program = m_frame->Document().GetProgramObject(1);
         return program && program->steps && !program->steps->IsEmpty() ? static_cast<ent_tp*>(program->steps->GetTail())
                                                                         : nullptr;
     }
     int StepCount() {
-        MainObject* program = m_frame->GetProgramObject(1);
+        MainObject* program = m_frame->Document().GetProgramObject(1);
         return program && program->steps ? program->steps->GetCount() : 0;
     }
 
@@ -145,7 +145,7 @@ protected:
         return r;
     }
     bool Dispatch(ent_tp* record) {
-        m_frame->EnsureProgramObject(2);
+        m_frame->Document().EnsureProgramObject(2);
         autoRunActive = 5;
         m_frame->m_ProgramRun.m_bStepComplete = 0;
         masterStep = record;
@@ -579,7 +579,7 @@ TEST_F(FcsTest, WithOnePcsTheRecallProposesTheOtherSystem) {
         ASSERT_EQ(StepCount(), before + 1);
         EXPECT_EQ(LastStep()->GetStepCode(), 140);
         EXPECT_EQ(LastStep()->GetStepText(), c.current == 0 ? "PCS 1 now being used." : "MCS now being used");
-        EXPECT_EQ(m_frame->session.command, 1213);
+        EXPECT_EQ(m_frame->Document().session.command, 1213);
     }
 }
 

@@ -113,7 +113,7 @@ protected:
 };
 
 TEST_F(FeatImportTest, AnImportedFileShowsItsRecordsAndBuildsTheirFeatures) {
-    MainObject* program = m_frame->GetProgramObject(1);
+    MainObject* program = m_frame->Document().GetProgramObject(1);
     ASSERT_NE(program, nullptr);
     const int before = program->steps ? int(program->steps->GetCount()) : 0;
     paths = {m_file, m_file};

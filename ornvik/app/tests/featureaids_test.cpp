@@ -39,7 +39,7 @@ const double kMinusX[3] = {-1.0, 0.0, 0.0}, kPlusX[3] = {1.0, 0.0, 0.0};
 
 TEST_F(FeatureAidsTest, TheSlotOrWebPairsTheFirstDirectionWithItsOppositeOrEndsAtOnce) {
     FromMenuWithPad("Slot / Web", {3});
-    EXPECT_EQ(m_frame->session.command, 0) << "'3' has no opposite on one axis";
+    EXPECT_EQ(m_frame->Document().session.command, 0) << "'3' has no opposite on one axis";
 
     const struct {
         int digit;
@@ -52,9 +52,9 @@ TEST_F(FeatureAidsTest, TheSlotOrWebPairsTheFirstDirectionWithItsOppositeOrEndsA
     };
     for (const auto& c : cases) {
         FromMenuWithPad("Slot / Web", {c.digit});
-        ASSERT_EQ(m_frame->session.command, ID_SLOT_WEB) << c.digit;
+        ASSERT_EQ(m_frame->Document().session.command, ID_SLOT_WEB) << c.digit;
         EXPECT_EQ(systemState.approachDir2, c.second);
-        EXPECT_EQ(m_frame->session.requiredHits, 2);
+        EXPECT_EQ(m_frame->Document().session.requiredHits, 2);
         const bool onZ = c.first == kMinusZ;
         Hit(onZ ? 0.0 : 3.0, 0.0, onZ ? 3.0 : 1.0, c.first);
         Hit(onZ ? 0.0 : 1.0, 0.0, 1.0, c.other);
@@ -64,9 +64,9 @@ TEST_F(FeatureAidsTest, TheSlotOrWebPairsTheFirstDirectionWithItsOppositeOrEndsA
         EXPECT_EQ(slot->plane, c.projection) << c.digit;
         EXPECT_EQ(slot->block.slot.approach1, char('0' + c.digit));
         EXPECT_EQ(slot->block.slot.approach2, c.second);
-        EXPECT_EQ(slot->featureNumber, m_frame->lastFeatureNumber);
-        EXPECT_EQ(m_frame->session.command, ID_SLOT_WEB) << "manual measuring starts the next one";
-        EXPECT_EQ(m_frame->session.HitCount(), 0);
+        EXPECT_EQ(slot->featureNumber, m_frame->Document().lastFeatureNumber);
+        EXPECT_EQ(m_frame->Document().session.command, ID_SLOT_WEB) << "manual measuring starts the next one";
+        EXPECT_EQ(m_frame->Document().session.HitCount(), 0);
     }
 }
 
@@ -79,8 +79,8 @@ TEST_F(FeatureAidsTest, AnInsideOvalSlotStoresTheRadiiWithTheTipRadiusAdded) {
     TheStylusDb().SetCurrent(stylus);
 
     FromMenuWithPad("Oval Slot", {2});
-    ASSERT_EQ(m_frame->session.command, ID_OVAL_SLOT);
-    EXPECT_EQ(m_frame->session.requiredHits, 6);
+    ASSERT_EQ(m_frame->Document().session.command, ID_OVAL_SLOT);
+    EXPECT_EQ(m_frame->Document().session.requiredHits, 6);
     const struct {
         double x, r;
     } circles[] = {{0.0, 0.4375}, {2.0, 0.5}};
@@ -99,14 +99,14 @@ TEST_F(FeatureAidsTest, AnInsideOvalSlotStoresTheRadiiWithTheTipRadiusAdded) {
     EXPECT_NEAR(slot->attributes->GetAttribValue(kKeySlotRadius2), 0.5625, 1e-9);
     EXPECT_NEAR(slot->location[0], 1.0, 1e-9) << "the midpoint of the centres";
     EXPECT_NEAR(slot->location[1], 1.0, 1e-9);
-    EXPECT_EQ(m_frame->session.command, ID_OVAL_SLOT);
+    EXPECT_EQ(m_frame->Document().session.command, ID_OVAL_SLOT);
     EXPECT_EQ(Prompt(), CString("Measure Oval/Slot [ Rad 1 (1/3) ]"));
 }
 
 TEST_F(FeatureAidsTest, AFourPointIntersectOfParallelPairsIsRefusedAndMeasuredAgain) {
     FromMenuWithPad("4 Point Intersect", {4, 8});
-    ASSERT_EQ(m_frame->session.command, ID_FOUR_POINT_INTERSECT);
-    const int before = m_frame->lastFeatureNumber;
+    ASSERT_EQ(m_frame->Document().session.command, ID_FOUR_POINT_INTERSECT);
+    const int before = m_frame->Document().lastFeatureNumber;
     CString message;
     {
         CModalResponderScope box([&](CModalRequest& r) -> INT_PTR {
@@ -120,15 +120,15 @@ TEST_F(FeatureAidsTest, AFourPointIntersectOfParallelPairsIsRefusedAndMeasuredAg
     }
     EXPECT_NE(message.Find("do not lie in the same plane"), -1) << message.c_str();
     EXPECT_EQ(LastSlot(), nullptr);
-    EXPECT_EQ(m_frame->lastFeatureNumber, before) << "no number taken";
-    EXPECT_EQ(m_frame->session.command, ID_FOUR_POINT_INTERSECT);
-    EXPECT_EQ(m_frame->session.HitCount(), 0);
+    EXPECT_EQ(m_frame->Document().lastFeatureNumber, before) << "no number taken";
+    EXPECT_EQ(m_frame->Document().session.command, ID_FOUR_POINT_INTERSECT);
+    EXPECT_EQ(m_frame->Document().session.HitCount(), 0);
     EXPECT_NE(Prompt().Find("[ 1 of 4 ]"), -1) << Prompt().c_str();
 }
 
 TEST_F(FeatureAidsTest, TakingBackTheFourthOfSixOvalSlotHitsAsksForThatHitAgain) {
     FromMenuWithPad("Oval Slot", {2});
-    ASSERT_EQ(m_frame->session.command, ID_OVAL_SLOT);
+    ASSERT_EQ(m_frame->Document().session.command, ID_OVAL_SLOT);
     for (int n = 0; n < 4; ++n) {
         const double a = 0.4 + n * 2.0;
         const double approach[3] = {std::cos(a), std::sin(a), 0.0};
@@ -136,8 +136,8 @@ TEST_F(FeatureAidsTest, TakingBackTheFourthOfSixOvalSlotHitsAsksForThatHitAgain)
     }
     ASSERT_EQ(Prompt(), CString("Measure Oval/Slot [ Rad 2 (2/3) ]"));
     m_frame->SendMessage(WM_COMMAND, ID_REMOVE_LAST_HIT, 0);
-    EXPECT_EQ(m_frame->session.hitsTaken, 3);
-    EXPECT_EQ(m_frame->session.HitCount(), 3);
+    EXPECT_EQ(m_frame->Document().session.hitsTaken, 3);
+    EXPECT_EQ(m_frame->Document().session.HitCount(), 3);
     EXPECT_EQ(Prompt(), CString("Measure Oval/Slot [ Rad 2 (1/3) ]"));
-    EXPECT_EQ(m_frame->session.command, ID_OVAL_SLOT);
+    EXPECT_EQ(m_frame->Document().session.command, ID_OVAL_SLOT);
 }

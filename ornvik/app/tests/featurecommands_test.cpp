@@ -51,7 +51,7 @@ protected:
         systemState.generalFlags.SetBits(Bitflags::Metric, false);
         AppTest::TearDown();
     }
-    MainObject& Program() { return *m_frame->GetProgramObject(1); }
+    MainObject& Program() { return *m_frame->Document().GetProgramObject(1); }
     ent_tp* Last() { return static_cast<ent_tp*>(Program().steps->GetTail()); }
     int Count() { return Program().steps ? Program().steps->GetCount() : 0; }
     ent_tp* Add(ent_tp* record) { return m_frame->AddFeature(record); }
@@ -62,7 +62,7 @@ protected:
         params.raw = params.location = params.compensated = p;
         params.direction = dir;
         params.plane = plane;
-        return Add(NewPointFeature(*m_frame, params));
+        return Add(NewPointFeature(m_frame->Document(), params));
     }
     ent_tp* AddLine(const double* a, const double* b, char plane, char direction) {
         LinePlaneParams params;
@@ -71,7 +71,7 @@ protected:
         params.second = b;
         params.location = a;
         params.plane = plane;
-        ent_tp* line = Add(NewLinePlaneFeature(*m_frame, kKindLine, params));
+        ent_tp* line = Add(NewLinePlaneFeature(m_frame->Document(), kKindLine, params));
         line->axisCode = direction;
         return line;
     }
@@ -81,7 +81,7 @@ protected:
         params.second = normal;
         params.location = point;
         params.plane = '2';
-        return Add(NewPlaneFeature(*m_frame, params));
+        return Add(NewPlaneFeature(m_frame->Document(), params));
     }
     ent_tp* AddCircle(double x, double y, double radius) {
         CircleParams p;
@@ -91,12 +91,12 @@ protected:
         p.radius = radius;
         p.sizeMode = '6';
         p.plane = '2';
-        return Add(NewCircleFeature(*m_frame, p));
+        return Add(NewCircleFeature(m_frame->Document(), p));
     }
     ent_tp* AddBallBar(double value) {
         BallBarParams p;
         p.value = value;
-        return Add(NewType1000Record(*m_frame, p));
+        return Add(NewType1000Record(m_frame->Document(), p));
     }
     // A click on a row as the operator makes it; add keeps the rows highlighted already.
     static void ClickRow(CListCtrl& list, int row, bool add) {
@@ -596,7 +596,7 @@ TEST_F(AsciiImportTest, APolylineBecomesOnePointCloudWithItsExtents) {
     ASSERT_EQ(Count(), before + 1);
     ent_tp* cloud = Last();
     EXPECT_EQ(cloud->kind, kKindCloud);
-    EXPECT_EQ(cloud->featureNumber, m_frame->lastFeatureNumber);
+    EXPECT_EQ(cloud->featureNumber, m_frame->Document().lastFeatureNumber);
     ASSERT_EQ(cloud->HitCount(), 2);
     double lowest[3], highest[3];
     cloud->attributes->GetAttribVector(kKeyDigitizeVector1, lowest);
@@ -621,10 +621,10 @@ TEST_F(AsciiImportTest, AFileThatStopsAtABadNumberOrHoldsNoPointAppendsNothingAn
     } cases[] = {{"1,2,3\n4,5\n7,8,9\n", "line 2"}, {"POLYLINE\n", "not a properly formatted"}};
     for (const auto& c : cases) {
         messages.clear();
-        const int before = Count(), number = m_frame->lastFeatureNumber;
+        const int before = Count(), number = m_frame->Document().lastFeatureNumber;
         Import(c.text);
         EXPECT_EQ(Count(), before) << c.text;
-        EXPECT_EQ(m_frame->lastFeatureNumber, number) << c.text;
+        EXPECT_EQ(m_frame->Document().lastFeatureNumber, number) << c.text;
         ASSERT_EQ(messages.size(), 1u) << c.text;
         EXPECT_NE(messages[0].Find(c.message), -1) << messages[0];
     }
@@ -636,13 +636,13 @@ TEST_F(FeatureCommandsTest, DeletingAfterAFeatureNumberRemovesEveryLaterStep) {
     AddPoint(1, 0, 0, '5');
     AddPoint(2, 0, 0, '5');
     AddPoint(3, 0, 0, '5');
-    const int last = m_frame->lastFeatureNumber;
+    const int last = m_frame->Document().lastFeatureNumber;
     const int before = Count();
     FromMenuEntering("Delete all records after...", FormatString("%d", last).c_str());
     EXPECT_EQ(Count(), before) << "the last feature's own number removes nothing";
     FromMenuEntering("Delete all records after...", FormatString("%d", last - 2).c_str());
     EXPECT_EQ(Count(), before - 2);
-    EXPECT_EQ(m_frame->lastFeatureNumber, last - 2);
+    EXPECT_EQ(m_frame->Document().lastFeatureNumber, last - 2);
 }
 
 TEST_F(FeatureCommandsTest, TheToleranceOfAChosenFeatureIsEditedWithTolerancingOnForTheTimeBeing) {
@@ -701,7 +701,7 @@ TEST_F(EditToleranceTest, TheCylinderPageStoresWhatIsTyped) {
     p.radius = 0.5;
     p.sizeMode = '6';
     p.plane = '2';
-    ent_tp* last = Add(NewCylinderFeature(*m_frame, p));
+    ent_tp* last = Add(NewCylinderFeature(m_frame->Document(), p));
     ASSERT_NE(last, nullptr);
     last->flags.SetBits(Bitflags::Bilateral, true);
     CString title, label;

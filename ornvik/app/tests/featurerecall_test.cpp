@@ -35,9 +35,9 @@ protected:
         f->pcsSlot = 0;
         f->description = label;
         f->uniqueId = std::int32_t(++uniqueIdCounter);
-        f->featureNumber = ++m_frame->lastFeatureNumber;
-        ++m_frame->featureCount;
-        AddFeature(*m_frame, f);
+        f->featureNumber = ++m_frame->Document().lastFeatureNumber;
+        ++m_frame->Document().featureCount;
+        AddFeature(m_frame->Document(), f);
         return f;
     }
     static CString Text(CWnd* w, int id) {
@@ -46,7 +46,7 @@ protected:
         return text;
     }
     static void Type(CWnd* w, int id, const char* text) { w->SetDlgItemText(id, text); }
-    int Steps() const { return m_frame->GetProgramObject(1)->steps->GetCount(); }
+    int Steps() const { return m_frame->Document().GetProgramObject(1)->steps->GetCount(); }
 };
 }  // namespace
 
@@ -167,5 +167,5 @@ TEST_F(FeatureRecallTest, RecallPcsBaseComponentsIsOfferedUnlessTheFileIsLockedO
     const ent_tp* origin = LastOfKind(kKindPoint);
     ASSERT_NE(origin, nullptr);
     EXPECT_EQ(origin->method, 'P');
-    EXPECT_EQ(m_frame->session.HitCount(), 1);
+    EXPECT_EQ(m_frame->Document().session.HitCount(), 1);
 }

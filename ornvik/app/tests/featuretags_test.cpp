@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(FeatureTagMenuTest, TheMenuOpensTheTagsAtTheLastFeatureAndTheDefaults) {
-    MainObject* program = m_frame->GetProgramObject(1);
+    MainObject* program = m_frame->Document().GetProgramObject(1);
     ASSERT_NE(program, nullptr);
     for (int n = 1; n <= 2; ++n) {
         auto* p = new ent_tp;
@@ -44,7 +44,7 @@ TEST_F(FeatureTagMenuTest, TheMenuOpensTheTagsAtTheLastFeatureAndTheDefaults) {
         p->pcsSlot = 0;
         program->steps->AddTail(p);
     }
-    m_frame->featureCount = 2;
+    m_frame->Document().featureCount = 2;
     const UINT tags = MenuCommandByText(m_frame->GetMenu(), "&Feature Tag");
     const UINT defaults = MenuCommandByText(m_frame->GetMenu(), "Set Feature Tag &Defaults");
     ASSERT_EQ(tags, 40052u);
@@ -74,7 +74,7 @@ TEST_F(FeatureTagMenuTest, TheMenuOpensTheTagsAtTheLastFeatureAndTheDefaults) {
 
 TEST_F(FeatureTagMenuTest, ShiftF12OpensTheStatisticsTreeOfTheSavedProgram) {
     ASSERT_EQ(MenuCommandByText(m_frame->GetMenu(), "OrnStat - Realtime SPC"), 794u);
-    m_frame->programFileName = PathJoin(AfxGetDataRoot(), "parts/Bracket.ovk");
+    m_frame->Document().programFileName = PathJoin(AfxGetDataRoot(), "parts/Bracket.ovk");
     std::vector<CString> seen;
     CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
         if (r.kind == ModalKind::MessageBox) return IDOK;

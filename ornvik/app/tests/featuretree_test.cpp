@@ -59,13 +59,13 @@ protected:
 };
 
 TEST_F(FeatureTreeTest, AProgramOfStepsOnlyShowsAnEmptyTreeAndAnEmptyProgramNone) {
-    ASSERT_FALSE(m_frame->IsProgramEmpty(0)) << "a new inspection holds its header step";
+    ASSERT_FALSE(m_frame->Document().IsProgramEmpty(0)) << "a new inspection holds its header step";
     Open([](D& dlg) {
         EXPECT_TRUE(dlg.m_tree.IsWindowVisible());
         EXPECT_EQ(dlg.m_tree.GetCount(), 0u);
     });
-    m_frame->GetProgramObject(1)->DeleteFeatures();
-    ASSERT_TRUE(m_frame->IsProgramEmpty(0));
+    m_frame->Document().GetProgramObject(1)->DeleteFeatures();
+    ASSERT_TRUE(m_frame->Document().IsProgramEmpty(0));
     Open([](D& dlg) { EXPECT_FALSE(dlg.m_tree.IsWindowVisible()); });
 }
 

@@ -29,8 +29,8 @@ int CountPoints(const MainObject* program) {
 // File/Save under the name in the inspection folder; the path.
 CString SaveInInspections(MainWnd& frame, const char* name) {
     const CString path = PathJoin(AfxGetDefaultInspectionFolder(), name);
-    frame.programFileName = path;
-    frame.askFileName = 0;
+    frame.Document().programFileName = path;
+    frame.Document().askFileName = 0;
     frame.SendMessage(WM_COMMAND, ID_FILE_SAVE);
     return path;
 }
@@ -72,10 +72,10 @@ TEST_F(AppTest, TheFileMenuSavesAndOpensThePartProgram) {
     params.direction = dir;
     params.approach = '8';
     params.plane = '2';
-    ent_tp* point = NewPointFeature(*m_frame, params);
+    ent_tp* point = NewPointFeature(m_frame->Document(), params);
     ASSERT_NE(point, nullptr);
     m_frame->AddFeature(point);
-    ASSERT_EQ(CountPoints(m_frame->GetProgramObject(1)), 1);
+    ASSERT_EQ(CountPoints(m_frame->Document().GetProgramObject(1)), 1);
     EXPECT_TRUE(FileExists(PathJoin(systemState.systemDir, kRecoveryFileName))) << "written with the feature";
 
     const CString path = SaveInInspections(*m_frame, "Part.OVK");
@@ -86,10 +86,10 @@ TEST_F(AppTest, TheFileMenuSavesAndOpensThePartProgram) {
         CModalResponderScope answer([](CModalRequest& r) -> INT_PTR { return r.defaultResult; });
         m_frame->SendMessage(WM_COMMAND, ID_FILE_NEW);
     }
-    EXPECT_EQ(CountPoints(m_frame->GetProgramObject(1)), 0);
+    EXPECT_EQ(CountPoints(m_frame->Document().GetProgramObject(1)), 0);
 
     ASSERT_TRUE(OpenThroughFileMenu(path, [](CModalRequest& r) -> INT_PTR { return r.defaultResult; }));
-    EXPECT_EQ(CountPoints(m_frame->GetProgramObject(1)), 1);
+    EXPECT_EQ(CountPoints(m_frame->Document().GetProgramObject(1)), 1);
     Close();
 }
 
@@ -107,13 +107,13 @@ TEST_F(AppTest, FileMessagesNameTheFileAndTheReasonBelowTheirText) {
     // Saved into a folder that does not exist: nothing is written, the program stays as it was.
     const CString missing = PathJoin(AfxGetDefaultInspectionFolder(), "gone");
     const CString unsaved = PathJoin(missing, "Part.OVK");
-    m_frame->programFileName = unsaved;
-    m_frame->askFileName = 0;
+    m_frame->Document().programFileName = unsaved;
+    m_frame->Document().askFileName = 0;
     m_frame->SendMessage(WM_COMMAND, ID_FILE_SAVE);
     EXPECT_EQ(boxes, std::vector<CString>{"NOT ABLE TO CREATE FILE.\nThe file could not be located.\n" + unsaved +
                                           ": no such folder: " + missing});
     EXPECT_FALSE(FolderExists(missing));
-    EXPECT_EQ(CountPoints(m_frame->GetProgramObject(1)), 1);
+    EXPECT_EQ(CountPoints(m_frame->Document().GetProgramObject(1)), 1);
 
     // A folder opened as a part program.
     const CString folder = PathJoin(AfxGetDefaultInspectionFolder(), "Folder.OVK");
@@ -154,7 +154,7 @@ TEST_F(AppTest, ANewInspectionOpensTheReportHeaderWhoseAcceptStoresTheHeaderAndO
     EXPECT_EQ(shownPart, CString("Bracket"));
     EXPECT_EQ(systemState.partName, CString("Bracket 9"));
     EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "Part Name"), CString("Bracket 9"));
-    const ent_tp* field = m_frame->GetProgramObject(1)->FindStep(1062);
+    const ent_tp* field = m_frame->Document().GetProgramObject(1)->FindStep(1062);
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->description, CString("Bracket 9")) << "the program's header field";
     EXPECT_FALSE(after.empty()) << "the stylus manager follows the header";
@@ -186,7 +186,7 @@ TEST_F(AppTest, ExitRightAfterOpeningAFileFromTheRecentListAsksNothing) {
         m_frame->SendMessage(WM_COMMAND, ID_FILE_NEW);
     }
     m_frame->SendMessage(WM_COMMAND, ID_FILE_MRU_FILE1);
-    ASSERT_EQ(CountPoints(m_frame->GetProgramObject(1)), 1);
+    ASSERT_EQ(CountPoints(m_frame->Document().GetProgramObject(1)), 1);
 
     std::vector<CString> asked;
     CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
@@ -203,7 +203,7 @@ TEST_F(AppTest, ExitRightAfterOpeningAFileFromTheRecentListAsksNothing) {
 TEST_F(AppTest, OpeningAProgramWithAChangedLinkedBlockAsksOnceAndReplacesTheBlock) {
     ASSERT_NE(Start(), nullptr);
     AddTestPoint();
-    MainObject* program = m_frame->GetProgramObject(1);
+    MainObject* program = m_frame->Document().GetProgramObject(1);
     ASSERT_NE(program, nullptr);
     const int last = program->GetMaxFeatureNumber();
     auto addStep = [&](int code, int number, double date) {
@@ -225,7 +225,7 @@ TEST_F(AppTest, OpeningAProgramWithAChangedLinkedBlockAsksOnceAndReplacesTheBloc
     // Only the block of the older date is out of step with the library; on OK it is replaced once.
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0], AfxLoadString(35));
-    program = m_frame->GetProgramObject(1);
+    program = m_frame->Document().GetProgramObject(1);
     ASSERT_NE(program, nullptr);
     EXPECT_EQ(program->steps->GetCount(), steps);
     for (int n = 0; n < 2; ++n) {
@@ -240,7 +240,7 @@ TEST_F(AppTest, OpeningAProgramWithAChangedLinkedBlockAsksOnceAndReplacesTheBloc
 TEST_F(AppTest, ReferencesToARefreshedLinkedBlockFollowItsNewCopies) {
     ASSERT_NE(Start(), nullptr);
     AddTestPoint();
-    MainObject* program = m_frame->GetProgramObject(1);
+    MainObject* program = m_frame->Document().GetProgramObject(1);
     ASSERT_NE(program, nullptr);
     const ent_tp* point = static_cast<ent_tp*>(program->steps->GetTail());
     auto add = [&](ent_tp* r) {
@@ -269,7 +269,7 @@ TEST_F(AppTest, ReferencesToARefreshedLinkedBlockFollowItsNewCopies) {
     body->uniqueId = 1;
     const std::vector<CString> asked = ReopenWithBoreEntry(*m_frame, 250.0, {body});
     EXPECT_EQ(asked, std::vector<CString>{AfxLoadString(35)});
-    program = m_frame->GetProgramObject(1);
+    program = m_frame->Document().GetProgramObject(1);
     ASSERT_NE(program, nullptr);
     const ent_tp* start = program->GetLibraryBlockStart(0);
     ASSERT_NE(start, nullptr);

@@ -21,7 +21,7 @@ protected:
     }
     CString DatabasePath() const { return SystemFolder() + "FileCtrl.OCF"; }
     CDataArray* Records() {
-        MainObject* db = m_frame->GetProgramObject(3);
+        MainObject* db = m_frame->Document().GetProgramObject(3);
         ent_tp* header = db ? db->GetHeaderStep() : nullptr;
         return header ? header->attributes : nullptr;
     }
@@ -31,7 +31,7 @@ protected:
         for (int index : indexes)
             Records()->SetFileNameIndex(FormatString("/parts/P%d.ovk", index), FormatString("Part %d", index), index);
         ASSERT_EQ(m_frame->Program().SaveCtrlFileDb(), 1);
-        m_frame->DeleteProgramObject(3);
+        m_frame->Document().DeleteProgramObject(3);
     }
     // The stored index as the next load reads it: "index name description" a line.
     CString StoredIndexes() {
@@ -40,7 +40,7 @@ protected:
         for (int index = 0; index < Tool::kIndexCount; ++index)
             if (const CFileNameIndex* r = Records() ? Records()->FindFileNameIndex(index) : nullptr)
                 text += FormatString("%d %s %s\n", index, r->name.c_str(), r->description.c_str());
-        m_frame->DeleteProgramObject(3);
+        m_frame->Document().DeleteProgramObject(3);
         return text;
     }
     // The dialog from its menu item; the message boxes answered in turn, their texts kept.
@@ -73,7 +73,7 @@ TEST_F(FileNameIndexTest, ANewFileTakesTheLowestFreeIndexAndAnAssignedPathKeepsI
     });
     EXPECT_EQ(StoredIndexes(), "0 /parts/P0.ovk Part 0\n1 /parts/P1.ovk Part 1\n2 /parts/New.ovk New part\n"
                                "5 /parts/P5.ovk Part five\n");
-    EXPECT_EQ(m_frame->GetProgramObject(3), nullptr) << "the database is not kept loaded";
+    EXPECT_EQ(m_frame->Document().GetProgramObject(3), nullptr) << "the database is not kept loaded";
     EXPECT_EQ(Tool::GetSwitchText(15), "1111");
 }
 

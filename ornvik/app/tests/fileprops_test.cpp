@@ -72,11 +72,11 @@ protected:
     }
     CString DatabasePath() const { return SystemFolder() + "FileCtrl.OCF"; }
     CDataArray* Records() {
-        MainObject* db = m_frame->GetProgramObject(3);
+        MainObject* db = m_frame->Document().GetProgramObject(3);
         ent_tp* header = db ? db->GetHeaderStep() : nullptr;
         return header ? header->attributes : nullptr;
     }
-    ent_tp* Header() { return m_frame->GetProgramObject(3)->GetHeaderStep(); }
+    ent_tp* Header() { return m_frame->Document().GetProgramObject(3)->GetHeaderStep(); }
     void AddControl(const char* name, bool active, int kind, int runCount, int maxRuns, const COleDateTime& limit) {
         CCtrlFileMasterRecord master;
         master.name = name;
@@ -121,7 +121,7 @@ TEST_F(FilePropertiesTest, AProgramUnderNoControlOpensCollapsedAlsoInPropertiesM
     for (bool properties : {false, true}) {
         SCOPED_TRACE(properties ? "properties" : "assign");
         LoadTwoControls();
-        Props dialog(*m_frame, m_frame);
+        Props dialog(m_frame->Document(), m_frame);
         dialog.m_strPath = "/parts/Bracket.ovk";
         dialog.m_strDescription = "Bracket";
         if (properties) {
@@ -136,11 +136,11 @@ TEST_F(FilePropertiesTest, AProgramUnderNoControlOpensCollapsedAlsoInPropertiesM
             EXPECT_TRUE(d.GetDlgItem(IDOK)->IsWindowEnabled());
             EXPECT_TRUE(d.GetDlgItem(Props::IDC_SERIAL_NUMBER)->IsWindowEnabled());
         });
-        m_frame->DeleteProgramObject(3);
+        m_frame->Document().DeleteProgramObject(3);
     }
     // The program on its own button is under controls, but only in Properties mode are they shown.
     LoadTwoControls();
-    Props assign(*m_frame, m_frame);
+    Props assign(m_frame->Document(), m_frame);
     assign.m_strPath = kProgram;
     assign.m_strDescription = "Housing";
     assign.m_nPageIndex = Props::kControlFilePage;
@@ -153,7 +153,7 @@ TEST_F(FilePropertiesTest, AProgramUnderNoControlOpensCollapsedAlsoInPropertiesM
 
 TEST_F(FilePropertiesTest, TwoControlsOneInactiveAreListedAndEachSelectionShowsItsCounts) {
     LoadTwoControls();
-    Props dialog(*m_frame, m_frame);
+    Props dialog(m_frame->Document(), m_frame);
     dialog.m_strPath = kProgram;
     dialog.m_strDescription = "Housing";
     dialog.m_nFileNumber = kFileNumber;
@@ -186,11 +186,11 @@ TEST_F(FilePropertiesTest, TwoControlsOneInactiveAreListedAndEachSelectionShowsI
         rows->setCurrentRow(0);
         EXPECT_EQ(Read(&d, Props::IDC_MASTER), "2 / 5");
     });
-    EXPECT_NE(m_frame->GetProgramObject(3), nullptr) << "the caller's database stays the caller's";
+    EXPECT_NE(m_frame->Document().GetProgramObject(3), nullptr) << "the caller's database stays the caller's";
 }
 
 TEST_F(FilePropertiesTest, OkWithAnEmptyDescriptionDoesNothing) {
-    Props dialog(*m_frame, m_frame);
+    Props dialog(m_frame->Document(), m_frame);
     dialog.m_strPath = kProgram;
     const INT_PTR result = m_script.Run<Props>(dialog, [&](Props& d) {
         EXPECT_TRUE(PressCaption(&d, "OK"));
@@ -207,10 +207,10 @@ TEST_F(FilePropertiesTest, OkWithAnEmptyDescriptionDoesNothing) {
 
 TEST_F(FilePropertiesTest, SetupInPropertiesModeWorksOnTheCallersLoadedDatabaseAndLoadsNothing) {
     LoadTwoControls();
-    MainObject* loaded = m_frame->GetProgramObject(3);
+    MainObject* loaded = m_frame->Document().GetProgramObject(3);
     // A read of the file now would fail: the dialog must not read it.
     WriteDamagedDatabase();
-    Props dialog(*m_frame, m_frame);
+    Props dialog(m_frame->Document(), m_frame);
     dialog.m_nPageIndex = Props::kControlFilePage;
     dialog.m_strPath = "/masters/Gauge.ovk";
     dialog.m_strDescription = "Gauge";
@@ -218,26 +218,26 @@ TEST_F(FilePropertiesTest, SetupInPropertiesModeWorksOnTheCallersLoadedDatabaseA
     dialog.m_pHeader = Header();
     m_script.tools = [&](CCtrlFileTools& tools) {
         EXPECT_EQ(tools.m_strControlName, "/masters/Gauge.ovk");
-        EXPECT_EQ(m_frame->GetProgramObject(3), loaded);
+        EXPECT_EQ(m_frame->Document().GetProgramObject(3), loaded);
         Records()->FindMasterRecord("/masters/Gauge.ovk")->maxRunCount = 9;
         return IDOK;
     };
     m_script.Run<Props>(dialog, [&](Props& d) { EXPECT_TRUE(PressCaption(&d, "&Setup")); });
     EXPECT_EQ(m_script.toolsOpened, 1);
     EXPECT_TRUE(m_script.messages.empty()) << m_script.messages.front();
-    EXPECT_EQ(m_frame->GetProgramObject(3), loaded) << "the caller deletes its database";
-    m_frame->DeleteProgramObject(3);
+    EXPECT_EQ(m_frame->Document().GetProgramObject(3), loaded) << "the caller deletes its database";
+    m_frame->Document().DeleteProgramObject(3);
     ASSERT_EQ(m_frame->Program().LoadCtrlFileDb(), 1) << "OK of the set-up saved the database";
     ASSERT_NE(Records()->FindMasterRecord("/masters/Gauge.ovk"), nullptr);
     EXPECT_EQ(Records()->FindMasterRecord("/masters/Gauge.ovk")->maxRunCount, 9);
-    m_frame->DeleteProgramObject(3);
+    m_frame->Document().DeleteProgramObject(3);
 }
 
 TEST_F(FilePropertiesTest, SetupAfterAnAssignmentReadsTheDatabaseForTheSetUpAndDropsItAgain) {
     LoadTwoControls();
     ASSERT_EQ(m_frame->Program().SaveCtrlFileDb(), 1);
-    m_frame->DeleteProgramObject(3);
-    Props dialog(*m_frame, m_frame);
+    m_frame->Document().DeleteProgramObject(3);
+    Props dialog(m_frame->Document(), m_frame);
     dialog.m_nPageIndex = Props::kControlFilePage;
     dialog.m_strPath = "/masters/Gauge.ovk";
     dialog.m_strDescription = "Gauge";
@@ -248,10 +248,10 @@ TEST_F(FilePropertiesTest, SetupAfterAnAssignmentReadsTheDatabaseForTheSetUpAndD
     };
     m_script.Run<Props>(dialog, [&](Props& d) { EXPECT_TRUE(PressCaption(&d, "&Setup")); });
     EXPECT_EQ(m_script.toolsOpened, 1);
-    EXPECT_EQ(m_frame->GetProgramObject(3), nullptr) << "the database is not kept loaded";
+    EXPECT_EQ(m_frame->Document().GetProgramObject(3), nullptr) << "the database is not kept loaded";
     ASSERT_EQ(m_frame->Program().LoadCtrlFileDb(), 1);
     EXPECT_EQ(Records()->FindMasterRecord("/masters/Gauge.ovk")->message, "") << "Cancel of the set-up saves nothing";
-    m_frame->DeleteProgramObject(3);
+    m_frame->Document().DeleteProgramObject(3);
 
     WriteDamagedDatabase();
     m_script.toolsOpened = 0;
@@ -259,7 +259,7 @@ TEST_F(FilePropertiesTest, SetupAfterAnAssignmentReadsTheDatabaseForTheSetUpAndD
     EXPECT_EQ(m_script.toolsOpened, 0) << "no set-up on a database that cannot be read";
     ASSERT_FALSE(m_script.messages.empty());
     EXPECT_EQ(m_script.messages.back(), AfxLoadString(Props::IDS_READ_FAILED));
-    EXPECT_EQ(m_frame->GetProgramObject(3), nullptr);
+    EXPECT_EQ(m_frame->Document().GetProgramObject(3), nullptr);
     const std::vector<BYTE> bytes = ReadWholeFile(DatabasePath().c_str());
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "not a control-file database");
 
@@ -270,7 +270,7 @@ TEST_F(FilePropertiesTest, SetupAfterAnAssignmentReadsTheDatabaseForTheSetUpAndD
     m_script.Run<Props>(dialog, [&](Props& d) { EXPECT_TRUE(PressCaption(&d, "&Setup")); });
     EXPECT_EQ(m_script.toolsOpened, 1);
     EXPECT_EQ(m_script.messages.size(), 1u);
-    EXPECT_EQ(m_frame->GetProgramObject(3), nullptr);
+    EXPECT_EQ(m_frame->Document().GetProgramObject(3), nullptr);
 }
 
 namespace {

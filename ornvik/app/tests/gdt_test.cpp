@@ -59,12 +59,12 @@ protected:
         masterStep = nullptr;
         metricPrecision[0] = m_savedMetric;
         inchPrecision[0] = m_savedInch;
-        if (m_frame) m_frame->DeleteProgramObject(2);
+        if (m_frame) m_frame->Document().DeleteProgramObject(2);
         ResetPcsTable(false);
         AppTest::TearDown();
     }
 
-    MainObject& Program() { return *m_frame->GetProgramObject(1); }
+    MainObject& Program() { return *m_frame->Document().GetProgramObject(1); }
     int StepCount() { return Program().steps ? Program().steps->GetCount() : 0; }
     ent_tp* LastRecord() { return static_cast<ent_tp*>(Program().steps->GetTail()); }
 
@@ -76,8 +76,8 @@ protected:
         f->plane = plane;
         f->method = 'M';
         f->pcsSlot = slot;
-        f->featureNumber = ++m_frame->lastFeatureNumber;
-        f->AssignUniqueId(m_frame->runStatus.Active());
+        f->featureNumber = ++m_frame->Document().lastFeatureNumber;
+        f->AssignUniqueId(m_frame->Document().runStatus.Active());
         PcsToMcs(f->block.line.start, first, slot, 1);
         PcsToMcs(f->block.line.end, second, slot, secondIsDirection ? 0 : 1);
         f->hits = new CObList;
@@ -109,24 +109,24 @@ TEST_F(GdtTest, AFlatnessIsListedInTheProgramsUnitAndKeptInInches) {
     metricPrecision[0] = 4;
     const double p[3] = {0, 0, 0}, n[3] = {0, 0, 1};
     ent_tp* plane = Add(kKindPlane, '2', p, n, {{0, 0, -0.0005}, {5, 0, 0}, {0, 5, 0.0007}}, kSlotA, true);
-    m_frame->session.command = 10633;
+    m_frame->Document().session.command = 10633;
     m_frame->Tolerance().EvalFlatnessStep(plane);
     ent_tp* step = LastRecord();
     ASSERT_EQ(step->GetStepCode(), 303);
     EXPECT_EQ(step->GetStepText(), "Flatness=0.0305");
     EXPECT_NEAR(step->location[0], 0.0012, 1e-15);
-    EXPECT_EQ(m_frame->session.command, 0);
+    EXPECT_EQ(m_frame->Document().session.command, 0);
 }
 
 TEST_F(GdtTest, WhatCannotBeEvaluatedRecordsNothingAndEndsTheCommand) {
     const double o[3] = {1, 1, 1};
     ent_tp* point = Add(kKindPoint, '2', o, o, {{1, 1, 1}}, kSlotA);
     const int steps = StepCount();
-    m_frame->session.command = 10631;
+    m_frame->Document().session.command = 10631;
     m_frame->ShowPrompt("Measure the circle");
     m_frame->Tolerance().EvalCircularityStep(point);
     EXPECT_EQ(StepCount(), steps);
-    EXPECT_EQ(m_frame->session.command, 0);
+    EXPECT_EQ(m_frame->Document().session.command, 0);
     EXPECT_EQ(m_frame->m_StatusWnd.GetStatusText(), AfxLoadString(kIdleMessage));
 }
 
@@ -216,7 +216,7 @@ TEST_F(GdtTest, AxisAngularityStoresTheAnglesAsEnteredAndReplaysOnACone) {
     EXPECT_EQ(LastRecord()->location[0], EvalAxisAngularity(*cone, kDatumPlaneXY, 16, -60.0, -90.0, 0.0));
 
     // A step of a line does not replay on a cone.
-    ent_tp* lineStep = NewAngularityStepLine(*m_frame, 0.001, kDatumAxisX, kDatumPlaneXY, 0.0, 0.0, nullptr);
+    ent_tp* lineStep = NewAngularityStepLine(m_frame->Document(), 0.001, kDatumAxisX, kDatumPlaneXY, 0.0, 0.0, nullptr);
     std::unique_ptr<ent_tp> owned(lineStep);
     ASSERT_TRUE(Replay(*lineStep, cone));
     EXPECT_EQ(StepCount(), steps + 1);
@@ -226,15 +226,15 @@ TEST_F(GdtTest, ConcentricityWhoseDatumIsGoneRecordsNothing) {
     const double o[3] = {0, 0, 0};
     ent_tp* circle = Add(kKindCircle, '2', o, o, {}, kSlotA);
     Set3(circle->location, 3, 4, 7);
-    std::unique_ptr<ent_tp> lost(NewConcentricityStep(*m_frame, 0.01, kKindCircle, nullptr, 987654));
+    std::unique_ptr<ent_tp> lost(NewConcentricityStep(m_frame->Document(), 0.01, kKindCircle, nullptr, 987654));
     const int steps = StepCount();
-    m_frame->session.command = 10637;
+    m_frame->Document().session.command = 10637;
     ASSERT_TRUE(Replay(*lost, circle));
     EXPECT_EQ(StepCount(), steps);
-    EXPECT_EQ(m_frame->session.command, 0);
+    EXPECT_EQ(m_frame->Document().session.command, 0);
 
     // Without a datum id the origin of the feature's PCS is the datum.
-    std::unique_ptr<ent_tp> toOrigin(NewConcentricityStep(*m_frame, 0.01, kKindCircle, nullptr, 0));
+    std::unique_ptr<ent_tp> toOrigin(NewConcentricityStep(m_frame->Document(), 0.01, kKindCircle, nullptr, 0));
     ASSERT_TRUE(Replay(*toOrigin, circle));
     ASSERT_EQ(StepCount(), steps + 1);
     EXPECT_NEAR(LastRecord()->location[0], 10.0, 1e-12);
@@ -248,11 +248,11 @@ TEST_F(GdtTest, AResultStepKeepsItsFieldsThroughTheProgramFile) {
     ASSERT_EQ(LastRecord()->GetStepCode(), 326);
     const int datumId = datum->GetUniqueId();
 
-    const std::vector<BYTE> image = StoreProgramImage(*m_frame);
-    m_frame->DeleteProgramObject(1);
+    const std::vector<BYTE> image = StoreProgramImage(m_frame->Document());
+    m_frame->Document().DeleteProgramObject(1);
     CMemFile file(image);
-    ASSERT_TRUE(ReadProgramFile(*m_frame, file));
-    const ent_tp* step = m_frame->GetProgramObject(1)->FindStep(326);
+    ASSERT_TRUE(ReadProgramFile(m_frame->Document(), file));
+    const ent_tp* step = m_frame->Document().GetProgramObject(1)->FindStep(326);
     ASSERT_NE(step, nullptr);
     EXPECT_EQ(At<std::int16_t>(*step, 216), kKindLine);
     EXPECT_EQ(At<std::int32_t>(*step, 220), kDatumPlaneXY);
@@ -262,9 +262,9 @@ TEST_F(GdtTest, AResultStepKeepsItsFieldsThroughTheProgramFile) {
 }
 
 TEST_F(GdtTest, OnlyResultStepsReplayHere) {
-    std::unique_ptr<ent_tp> other(NewStepRecord(*m_frame, 770, "Format is Bilateral", 0, 'C', nullptr));
+    std::unique_ptr<ent_tp> other(NewStepRecord(m_frame->Document(), 770, "Format is Bilateral", 0, 'C', nullptr));
     EXPECT_FALSE(Replay(*other, nullptr));
-    std::unique_ptr<ent_tp> flatness(NewStepRecord(*m_frame, 303, "Flatness", 0, 'C', nullptr));
+    std::unique_ptr<ent_tp> flatness(NewStepRecord(m_frame->Document(), 303, "Flatness", 0, 'C', nullptr));
     const int steps = StepCount();
     EXPECT_TRUE(Replay(*flatness, nullptr));
     EXPECT_EQ(StepCount(), steps);
@@ -276,13 +276,13 @@ TEST_F(GdtTest, TheLineFormOfTheCurrentHitsWarnsWhenAsked) {
     for (const double y : {0.0, 0.002, -0.001}) {
         auto* h = new hit_tp;
         Set3(h->point, 5.0 + y, y, 0.0);
-        m_frame->session.AddHit(h);
+        m_frame->Document().session.AddHit(h);
     }
     EXPECT_NEAR(m_frame->Tolerance().LineFormFromHits(a, b, 0, '2', false), 0.003, 1e-15);
     EXPECT_EQ(GenMsgBox::Current(), nullptr);
     EXPECT_NEAR(m_frame->Tolerance().LineFormFromHits(a, b, 0, '2', true), 0.003, 1e-15);
     EXPECT_NE(GenMsgBox::Current(), nullptr);
-    m_frame->session.ClearHits();
+    m_frame->Document().session.ClearHits();
 }
 
 class ToleranceFormatTest : public GdtTest {

@@ -63,7 +63,7 @@ protected:
 
     // A measured sphere at the end of the program, centred on the Z axis; null without a program.
     ent_tp* AddMeasuredSphere(double radius, double z) {
-        MainObject* program = m_frame->GetProgramObject(1);
+        MainObject* program = m_frame->Document().GetProgramObject(1);
         if (!program) return nullptr;
         auto* sphere = new ent_tp;
         sphere->kind = kKindSphere;
@@ -280,7 +280,7 @@ TEST_F(GraphicsDisplayTest, UnDeleteTakesAFeatureOffTheScreenAndBackAndDeleteAnd
     if (!ShowOnTop()) GTEST_SKIP() << "no OpenGL context on this display";
     ent_tp* sphere = AddMeasuredSphere(2.0, 0.0);
     ASSERT_NE(sphere, nullptr);
-    sphere->featureNumber = std::int16_t(++m_frame->lastFeatureNumber);
+    sphere->featureNumber = std::int16_t(++m_frame->Document().lastFeatureNumber);
     const int number = sphere->featureNumber;
     m_frame->m_GraphicWin.m_bShowAxis = false;
     m_frame->m_GraphicWin.OnRenderSolid();

@@ -40,8 +40,8 @@ protected:
     // File/Save of the open program under the name in the inspection folder; the path.
     CString SaveAs(const char* name) {
         const CString path = PathJoin(AfxGetDefaultInspectionFolder(), name);
-        m_frame->programFileName = path;
-        m_frame->askFileName = 0;
+        m_frame->Document().programFileName = path;
+        m_frame->Document().askFileName = 0;
         m_frame->SendMessage(WM_COMMAND, ID_FILE_SAVE);
         EXPECT_TRUE(FileExists(path)) << path;
         return path;
@@ -95,7 +95,7 @@ TEST_F(HeadersTest, TheRecentFilesFillTheComboAndLoadLastOpensTheChosenOne) {
         CModalResponderScope answer([](CModalRequest& r) { return r.defaultResult; });
         m_frame->SendMessage(WM_COMMAND, ID_FILE_NEW);
     }
-    ASSERT_TRUE(m_frame->programFileName.IsEmpty());
+    ASSERT_TRUE(m_frame->Document().programFileName.IsEmpty());
     std::vector<CString> items;
     CString shownName, tip;
     ASSERT_TRUE(OpenReportHeader([&](CHeaderDialog& dlg) {
@@ -113,7 +113,7 @@ TEST_F(HeadersTest, TheRecentFilesFillTheComboAndLoadLastOpensTheChosenOne) {
     EXPECT_EQ(shownName, CString("First.OVK"));
     EXPECT_EQ(tip, first) << "the tip follows the choice";
     AfxPumpUntilIdle();
-    EXPECT_EQ(m_frame->programFileName, first);
+    EXPECT_EQ(m_frame->Document().programFileName, first);
 }
 
 TEST_F(HeadersTest, FixtureReportingZeroHidesTheFixtureEditsInBothHeaders) {
@@ -151,7 +151,7 @@ TEST_F(HeadersTest, TheGaugeStudysOperatorAndTrialGoIntoBothHeadersAndItsButtonR
     EXPECT_FALSE(gaugeShown) << "no study in progress";
 
     profile.WriteProfileInt(kGaugeSection, "In Progress", 1);
-    m_frame->programFileName.Empty();
+    m_frame->Document().programFileName.Empty();
     CString status;
     ASSERT_TRUE(OpenReportHeader([&](CHeaderDialog& dlg) {
         gaugeShown = Shown(dlg, CHeaderDialog::IDC_GAUGE_RUN) && Shown(dlg, CHeaderDialog::IDC_GAUGE_STATUS);
@@ -174,11 +174,11 @@ TEST_F(HeadersTest, TheGaugeStudysOperatorAndTrialGoIntoBothHeadersAndItsButtonR
     // The study's points have no qualified stylus: after its header the run says so and stops.
     ASSERT_EQ(m_runMessages.size(), 1u);
     EXPECT_NE(m_runMessages[0].Find("holds no stylus"), -1) << m_runMessages[0].c_str();
-    EXPECT_EQ(m_frame->programFileName, study);
+    EXPECT_EQ(m_frame->Document().programFileName, study);
     EXPECT_EQ(shownOperator, CString("Ann"));
     EXPECT_EQ(shownNote, CString("Trial 2 of Part 1"));
     EXPECT_EQ(profile.GetProfileInt(kGaugeSection, "Completed Parts", 0), 0);
-    EXPECT_TRUE(m_frame->pendingFileName.IsEmpty()) << "opened once";
+    EXPECT_TRUE(m_frame->Document().pendingFileName.IsEmpty()) << "opened once";
 
     // The study's program gone: the button says so and the dialog stays.
     std::remove(study.c_str());
@@ -226,7 +226,7 @@ TEST_F(HeadersTest, UpdatePutsTheDateAndAcceptWritesTheFiveKeysUnderTheCaptionWi
     EXPECT_EQ(ProfileText(kSettings, "Serial Number"), CString("S-7"));
     EXPECT_EQ(ProfileText(kSettings, "Operator"), CString("Ann"));
     EXPECT_EQ(ProfileText(kSettings, "Note"), CString("first off"));
-    const ent_tp* serial = m_frame->GetProgramObject(1)->FindStep(1072);
+    const ent_tp* serial = m_frame->Document().GetProgramObject(1)->FindStep(1072);
     ASSERT_NE(serial, nullptr);
     EXPECT_EQ(serial->description, CString("S-7")) << "written into the program";
 
@@ -240,7 +240,7 @@ TEST_F(HeadersTest, UpdatePutsTheDateAndAcceptWritesTheFiveKeysUnderTheCaptionWi
 
 // "R&un File" runs only a program of more than one step; its command on one step keeps the dialog.
 TEST_F(HeadersTest, RunFileOnAProgramOfOneStepShows1242AndTheDialogStays) {
-    m_frame->DeleteProgramObject(1);
+    m_frame->Document().DeleteProgramObject(1);
     m_frame->AddFeature(NewHeaderStep());
     ASSERT_EQ(Program().steps->GetCount(), 1);
     bool enabled = true, stayed = false;
@@ -320,10 +320,10 @@ TEST_F(HeadersTest, CancelOfTheRunHeaderStartsANewInspectionWithTheOptionWordsBi
         EXPECT_EQ(m_frame->m_ProgramRun.m_run.runCounter, 0);
         EXPECT_EQ(m_reportHeaders, newInspection ? 1 : 0);
         if (newInspection) {
-            EXPECT_TRUE(m_frame->programFileName.IsEmpty()) << "a new inspection";
-            EXPECT_EQ(m_frame->GetProgramObject(2), nullptr) << "the master is gone";
+            EXPECT_TRUE(m_frame->Document().programFileName.IsEmpty()) << "a new inspection";
+            EXPECT_EQ(m_frame->Document().GetProgramObject(2), nullptr) << "the master is gone";
         } else {
-            EXPECT_EQ(m_frame->programFileName, path) << "the program reopened";
+            EXPECT_EQ(m_frame->Document().programFileName, path) << "the program reopened";
         }
     }
 }

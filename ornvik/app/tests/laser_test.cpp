@@ -65,17 +65,17 @@ TEST_F(AppTest, AMissingLaserLibraryTurnsTheOptionOffAndTheProgramStarts) {
 
 TEST_F(AppTest, TheWindowIsTheFeatureModelsHost) {
     ASSERT_NE(Start(), nullptr);
-    EXPECT_EQ(GetFeatureHost(), m_frame);
-    m_frame->EnsureProgramObject(1);
+    EXPECT_EQ(GetFeatureHost(), &m_frame->Document());
+    m_frame->Document().EnsureProgramObject(1);
     const double a[3] = {0, 0, 0}, b[3] = {1, 0, 0};
     LinePlaneParams params;
     params.first = params.location = a;
     params.second = b;
-    params.session = &m_frame->session;
-    ent_tp* line = m_frame->AddFeature(NewLinePlaneFeature(*m_frame, kKindLine, params));
+    params.session = &m_frame->Document().session;
+    ent_tp* line = m_frame->AddFeature(NewLinePlaneFeature(m_frame->Document(), kKindLine, params));
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(m_frame->GetFeature(-1, false, false), line);
-    EXPECT_EQ(ObListGetAt(m_frame->GetProgramObject(1)->steps, -1), line);
+    EXPECT_EQ(ObListGetAt(m_frame->Document().GetProgramObject(1)->steps, -1), line);
     Close();
     EXPECT_EQ(GetFeatureHost(), nullptr);
 }

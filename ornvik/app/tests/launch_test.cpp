@@ -84,7 +84,7 @@ TEST_F(LaunchTest, F12StartsTheStatisticsProgramWithTheProgramsStatisticsFileAsO
     for (const auto& c : cases) {
         SCOPED_TRACE(c.programFile);
         m_launcher.starts.clear();
-        m_frame->programFileName = c.programFile;
+        m_frame->Document().programFileName = c.programFile;
         Press(Qt::Key_F12);
         ASSERT_EQ(m_launcher.starts.size(), 1u);
         EXPECT_EQ(m_launcher.starts[0].program, AfxGetInstallationFolder() + "OrnStat");
@@ -154,7 +154,7 @@ TEST_F(LaunchTest, TheWebServicesReachTheSiteAndTheHelpControl) {
     Choose("Send a Suggestion");
     Choose("Report an Error");
     Choose("Display Web TOC");
-    m_frame->session.command = 145;
+    m_frame->Document().session.command = 145;
     Choose("Support on the Web");
     const CString log = ControlLog();
     EXPECT_NE(log.Find("webhelp 2(2555)"), -1) << log;
@@ -208,7 +208,7 @@ TEST_F(LaunchTest, TheRobotStagingPositionIsStoredWithEightDecimals) {
     m_frame->Machine().m_dCurrentPoint[0] = 1.0;
     m_frame->Machine().m_dCurrentPoint[1] = 2.0;
     m_frame->Machine().m_dCurrentPoint[2] = 3.0;
-    m_frame->robotStage[0] = 7.0;
+    m_frame->Document().robotStage[0] = 7.0;
     std::vector<double> shown;
     INT_PTR question = IDYES;
     CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
@@ -234,12 +234,12 @@ TEST_F(LaunchTest, TheRobotStagingPositionIsStoredWithEightDecimals) {
     EXPECT_EQ(shown, (std::vector<double>{1.0, 2.0, 3.0}));
     EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "Robot Stage X"), "1.12345679");
     EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "Robot Stage Y"), "-2.00000000");
-    EXPECT_DOUBLE_EQ(m_frame->robotStage[2], 0.5);
+    EXPECT_DOUBLE_EQ(m_frame->Document().robotStage[2], 0.5);
 }
 
 TEST_F(LaunchTest, TheRobotStagingValuesOfferTheReadOut) {
     m_frame->Machine().m_dCurrentPoint[0] = 4.0;
-    m_frame->robotStage[0] = 7.0;
+    m_frame->Document().robotStage[0] = 7.0;
     std::vector<double> taken;
     CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
         auto* values = dynamic_cast<CEditValue*>(r.window);
@@ -252,6 +252,6 @@ TEST_F(LaunchTest, TheRobotStagingValuesOfferTheReadOut) {
     });
     Choose("Robot Staging Position");
     EXPECT_EQ(taken, std::vector<double>{4.0});
-    EXPECT_DOUBLE_EQ(m_frame->robotStage[0], 7.0) << "Cancel keeps the stored position";
+    EXPECT_DOUBLE_EQ(m_frame->Document().robotStage[0], 7.0) << "Cancel keeps the stored position";
 }
 }  // namespace

@@ -341,7 +341,7 @@ TEST_F(LibraryDialogTest, AnEntryDraggedOntoAnotherTabMovesThereButNotOntoItsOwn
 
 TEST_F(LibraryDialogTest, ExtractTakesARangeOfTheProgramAndCancelDropsEveryChange) {
     StoreLibrary({{"General", {"Bore"}}});
-    MainObject* program = m_frame->GetProgramObject(1);
+    MainObject* program = m_frame->Document().GetProgramObject(1);
     program->steps->AddTail(Feature(kKindPoint, 1, 11));
     program->steps->AddTail(Feature(kKindCircle, 2, 12));
     program->steps->AddTail(Feature(kKindPlane, 3, 13));

@@ -46,9 +46,9 @@ protected:
 
     // The records the insertion added at the end of the program; the dialogs it showed by class.
     std::vector<const ent_tp*> Insert(const OffsetAnswer& a, std::vector<CString>* shown = nullptr) {
-        MainObject* program = m_frame->GetProgramObject(1);
+        MainObject* program = m_frame->Document().GetProgramObject(1);
         const int before = program->steps->GetCount();
-        CMainWndRunHost host(*m_frame);
+        CMainWndRunHost host(*m_frame, m_frame->Document());
         double offset[3] = {0.0, 0.0, 0.0};
         {
             CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
@@ -90,7 +90,7 @@ protected:
 TEST_F(LibraryInsertTest, PatternsAndLinkedCopiesGoInAtTheirOffsetsWithTheirOwnNumbersAndIds) {
     ASSERT_NE(Start(), nullptr);
     AddTestPoint();
-    const ent_tp* point = Rec(m_frame->GetProgramObject(1)->steps->GetTail());
+    const ent_tp* point = Rec(m_frame->Document().GetProgramObject(1)->steps->GetTail());
     const double x = point->location[0];
     MakeEntry(*point);
 
@@ -142,7 +142,7 @@ TEST_F(LibraryInsertTest, PatternsAndLinkedCopiesGoInAtTheirOffsetsWithTheirOwnN
 TEST_F(LibraryInsertTest, ANumberInPatternBelowOneKeepsTheDialogOpenAndAddsNothing) {
     ASSERT_NE(Start(), nullptr);
     AddTestPoint();
-    MakeEntry(*Rec(m_frame->GetProgramObject(1)->steps->GetTail()));
+    MakeEntry(*Rec(m_frame->Document().GetProgramObject(1)->steps->GetTail()));
     std::vector<CString> shown;
     EXPECT_TRUE(Insert({"1", "0", false}, &shown).empty());
     EXPECT_EQ(shown, std::vector<CString>{CString("COffsetDialog")});
@@ -163,7 +163,7 @@ ent_tp* EntryStep(int code, int value, int number) {
 TEST_F(LibraryInsertTest, AfterATranslateStepTheFeaturesKeepTheirGeometryAndTheProgramsSystemIsTranslated) {
     ASSERT_NE(Start(), nullptr);
     AddTestPoint();
-    MainObject* program = m_frame->GetProgramObject(1);
+    MainObject* program = m_frame->Document().GetProgramObject(1);
     const ent_tp* point = Rec(program->steps->GetTail());
     ent_tp* translate = EntryStep(101, 0, 1);
     translate->location[0] = 5.0;
@@ -191,11 +191,11 @@ TEST_F(LibraryInsertTest, AfterATranslateStepTheFeaturesKeepTheirGeometryAndTheP
 TEST_F(LibraryInsertTest, AFixtureSystemTheTableLacksIsReportedAndTheInsertionGoesOn) {
     ASSERT_NE(Start(), nullptr);
     AddTestPoint();
-    MainObject* program = m_frame->GetProgramObject(1);
+    MainObject* program = m_frame->Document().GetProgramObject(1);
     const ent_tp* point = Rec(program->steps->GetTail());
     MakeEntryWithStep(*point, EntryStep(139, 77, 1));
     const int count = program->steps->GetCount();
-    const int lastNumber = m_frame->lastFeatureNumber;
+    const int lastNumber = m_frame->Document().lastFeatureNumber;
 
     std::vector<CString> shown;
     Insert({"0", "1", false}, &shown);
@@ -218,7 +218,7 @@ TEST_F(LibraryInsertTest, TheStylusOfTheEntryIsChangedToBeforeAnythingIsCopiedAn
     }
     TheStylusDb().SetCurrent(TheStylusDb().FindStylus(1));
     AddTestPoint();
-    MainObject* program = m_frame->GetProgramObject(1);
+    MainObject* program = m_frame->Document().GetProgramObject(1);
     const ent_tp* point = Rec(program->steps->GetTail());
     ASSERT_EQ(point->stylusId, 1);
     MakeEntry(*point);
@@ -241,7 +241,7 @@ TEST_F(LibraryInsertTest, TheStylusOfTheEntryIsChangedToBeforeAnythingIsCopiedAn
 TEST_F(LibraryInsertTest, UndoTakesALinkedCopyAwayAsOneBlock) {
     ASSERT_NE(Start(), nullptr);
     AddTestPoint();
-    MainObject* program = m_frame->GetProgramObject(1);
+    MainObject* program = m_frame->Document().GetProgramObject(1);
     MakeEntry(*Rec(program->steps->GetTail()));
     const int count = program->steps->GetCount();
     ASSERT_EQ(Insert({"1", "1", true}).size(), 3u);

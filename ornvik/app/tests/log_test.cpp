@@ -53,8 +53,8 @@ TEST_F(LogTest, TheMaskAndTheLogChoiceSelectTheFiles) {
 
 TEST_F(LogTest, LinesHaveTheShortAndTheLongForm) {
     systemState.logFlags.SetWord(CLogFlags::General);
-    m_frame->session.command = ID_MEASURE_CIRCLE;
-    m_frame->WriteTraceLog(1, "short", "A::B", m_frame->session.command, 0);
+    m_frame->Document().session.command = ID_MEASURE_CIRCLE;
+    m_frame->WriteTraceLog(1, "short", "A::B", m_frame->Document().session.command, 0);
     m_frame->WriteTraceLog(1, "long", "A::B", 77, UINT(-1));
     m_frame->WriteTraceLog(1, "spaced", "A::B", 0, 5, true, true);
     CString log = ReadLog("OrnTrace.txt");

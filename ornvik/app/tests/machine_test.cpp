@@ -180,9 +180,9 @@ TEST_F(MachineTest, PointKeyTakesAHitAtTheTipOrTogglesAutoIps) {
     Key(11);
     EXPECT_FALSE(systemState.machineFlags.TestBits(CMMflags::AutoIpAvailable));
 
-    m_frame->session.command = ID_QUALIFY_VIDEO;
+    m_frame->Document().session.command = ID_QUALIFY_VIDEO;
     Key(11);
-    m_frame->session.command = 0;
+    m_frame->Document().session.command = 0;
     ASSERT_EQ(m_points.size(), 1u);
     const PointSeen& p = m_points[0];
     EXPECT_EQ(p.x, 1.5);
@@ -404,13 +404,14 @@ TEST_F(MachineTest, ApproachDirectionsClassifyInTheCurrentPcs) {
 
 TEST_F(MachineTest, ApproachSumAndProbePoint) {
     systemState.probeDirections.SetWord(0);
-    m_frame->approachVector[0] = m_frame->approachVector[1] = m_frame->approachVector[2] = 0.0;
+    m_frame->Document().approachVector[0] = m_frame->Document().approachVector[1] =
+        m_frame->Document().approachVector[2] = 0.0;
     m_frame->Measure().AccumulateApproach(0, 0, -4);
     EXPECT_EQ(m_frame->Measure().AccumulateApproach(3, 0, 0), DWORD(8192 | 256));
-    EXPECT_EQ(m_frame->approachVector[0], 1.0) << "unit vectors are summed";
-    EXPECT_EQ(m_frame->approachVector[2], -1.0);
+    EXPECT_EQ(m_frame->Document().approachVector[0], 1.0) << "unit vectors are summed";
+    EXPECT_EQ(m_frame->Document().approachVector[2], -1.0);
     m_frame->Measure().GetApproachDirCode(0, 1, 0, true);
-    EXPECT_EQ(m_frame->approachVector[0], 0.0);
+    EXPECT_EQ(m_frame->Document().approachVector[0], 0.0);
 
     m_frame->Measure().StoreProbePoint(1, 2, 3, 0, 0, -2);
     EXPECT_NEAR(m_frame->Measure().m_dProbePoint[2], 3.004, 1e-12) << "moved back along the unnormalised vector";
@@ -472,20 +473,20 @@ TEST_F(MachineTest, AutoDirectionTogglesOnlyWhereAvailable) {
 TEST_F(MachineTest, RecoverRefSphereStartsItsMeasurementOnOk) {
     INT_PTR reply = IDCANCEL;
     CModalResponderScope answer([&](CModalRequest&) { return reply; });
-    m_frame->session.command = 0;
+    m_frame->Document().session.command = 0;
     Choose({"&File", "&Recover", "Ref &Sphere"});
-    EXPECT_EQ(m_frame->session.command, 0);
+    EXPECT_EQ(m_frame->Document().session.command, 0);
     reply = IDOK;
     systemState.insideSize = 1;
-    m_frame->approachVector[1] = 2.0;
+    m_frame->Document().approachVector[1] = 2.0;
     Choose({"&File", "&Recover", "Ref &Sphere"});
-    EXPECT_EQ(m_frame->session.command, ID_RECOVER_REF_SPHERE);
-    EXPECT_EQ(m_frame->session.requiredHits, 5);
+    EXPECT_EQ(m_frame->Document().session.command, ID_RECOVER_REF_SPHERE);
+    EXPECT_EQ(m_frame->Document().session.requiredHits, 5);
     EXPECT_EQ(m_frame->m_StatusWnd.GetCount(), 5);
     EXPECT_EQ(m_frame->m_StatusWnd.GetStatusText(), "Qualify Stylus (Ball)");
     EXPECT_EQ(systemState.insideSize, 0);
-    EXPECT_EQ(m_frame->approachVector[1], 0.0);
-    m_frame->session.command = 0;
+    EXPECT_EQ(m_frame->Document().approachVector[1], 0.0);
+    m_frame->Document().session.command = 0;
 }
 
 TEST_F(MachineTest, ReQualZonesAreEnteredInDisplayUnitsAndKeptInInches) {

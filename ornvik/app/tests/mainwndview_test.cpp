@@ -36,8 +36,8 @@ protected:
     // A program with one point saved under the name; the File menu lists it first.
     void SaveProgram(const CString& path) {
         AddTestPoint();
-        m_frame->programFileName = path;
-        m_frame->askFileName = 0;
+        m_frame->Document().programFileName = path;
+        m_frame->Document().askFileName = 0;
         m_frame->SendMessage(WM_COMMAND, ID_FILE_SAVE);
         ASSERT_TRUE(FileExists(path));
     }
@@ -104,9 +104,9 @@ TEST_F(MainWndViewTest, TheFileMenuListsTheRecentFilesAndAnEntryOpensItsFile) {
     // The list survives the menu's reload at the next new inspection, and its entry opens the file.
     m_frame->ReloadMenu();
     EXPECT_EQ(MenuText(ID_FILE_MRU_FILE1 + 1), "&2 " + RecentFileMenuText(first));
-    m_frame->programFileName.Empty();
+    m_frame->Document().programFileName.Empty();
     m_frame->SendMessage(WM_COMMAND, ID_FILE_MRU_FILE1 + 1);
-    EXPECT_EQ(m_frame->displayPath, first);
+    EXPECT_EQ(m_frame->Document().displayPath, first);
     EXPECT_EQ(MenuText(ID_FILE_MRU_FILE1), "&1 " + RecentFileMenuText(first)) << "the file opened comes first";
 }
 

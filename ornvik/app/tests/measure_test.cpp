@@ -28,16 +28,16 @@
 
 TEST_F(MeasureWindowTest, TheCircleCommandAsksForFourThenFiveAndThePointEventTakesTheHits) {
     Command(ID_MEASURE_CIRCLE);
-    EXPECT_EQ(m_frame->session.command, ID_MEASURE_CIRCLE);
-    EXPECT_EQ(m_frame->session.requiredHits, 4);
+    EXPECT_EQ(m_frame->Document().session.command, ID_MEASURE_CIRCLE);
+    EXPECT_EQ(m_frame->Document().session.requiredHits, 4);
     EXPECT_EQ(m_frame->m_StatusWnd.GetCount(), 4);
 
     Command(ID_MEASURE_CIRCLE);
-    EXPECT_EQ(m_frame->session.requiredHits, 5) << "the same command again asks for one hit more";
+    EXPECT_EQ(m_frame->Document().session.requiredHits, 5) << "the same command again asks for one hit more";
     EXPECT_EQ(m_frame->m_StatusWnd.GetCount(), 5);
 
     for (int n = 0; n < 4; ++n) BoreHit(n);
-    EXPECT_EQ(m_frame->session.hitsTaken, 4);
+    EXPECT_EQ(m_frame->Document().session.hitsTaken, 4);
     EXPECT_EQ(ListedHits(), 4);
     EXPECT_EQ(m_frame->m_StatusWnd.GetCount(), 1);
     EXPECT_EQ(LastCircle(), nullptr);
@@ -51,7 +51,7 @@ TEST_F(MeasureWindowTest, TheCircleCommandAsksForFourThenFiveAndThePointEventTak
     EXPECT_NEAR(circle->block.circle.radius, 0.5, 1e-9) << "the bore gains the tip radius";
     EXPECT_EQ(circle->block.circle.sizeMode, '2');
     EXPECT_EQ(circle->HitCount(), 4);
-    EXPECT_EQ(m_frame->session.command, ID_MEASURE_CIRCLE) << "the next hits make the next circle";
+    EXPECT_EQ(m_frame->Document().session.command, ID_MEASURE_CIRCLE) << "the next hits make the next circle";
     EXPECT_EQ(ListedHits(), 0);
 }
 
@@ -87,9 +87,9 @@ TEST_F(MeasureWindowTest, HitsTheFitRefusesRecordNothingAndTheOperatorReadsWhyOn
     for (const Case& c : cases) {
         SCOPED_TRACE(FormatString("%s, %s", c.name, c.layout == Coincident ? "coincident" : "collinear"));
         m_frame->Measure().Measuring().ClearHits();
-        m_frame->session.command = 0;
+        m_frame->Document().session.command = 0;
         Command(c.command);
-        const int steps = m_frame->GetProgramObject(1)->steps->GetCount();
+        const int steps = m_frame->Document().GetProgramObject(1)->steps->GetCount();
         std::remove(recovery.c_str());
         std::vector<CString> shown;
         CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
@@ -102,7 +102,7 @@ TEST_F(MeasureWindowTest, HitsTheFitRefusesRecordNothingAndTheOperatorReadsWhyOn
             else shown.push_back(r.kind == ModalKind::MessageBox ? r.text : r.Describe());
             return r.defaultResult;
         });
-        const int hits = c.hits ? c.hits : m_frame->session.requiredHits;
+        const int hits = c.hits ? c.hits : m_frame->Document().session.requiredHits;
         const double approach[3] = {0.0, 0.0, -1.0};
         for (int n = 0; n < hits; ++n) {
             const double t = n + 1.0;
@@ -112,7 +112,7 @@ TEST_F(MeasureWindowTest, HitsTheFitRefusesRecordNothingAndTheOperatorReadsWhyOn
         }
         if (c.hits) Command(ID_END_FEATURE);
         EXPECT_EQ(shown, std::vector<CString>{AfxLoadString(c.message)});
-        EXPECT_EQ(m_frame->GetProgramObject(1)->steps->GetCount(), steps);
+        EXPECT_EQ(m_frame->Document().GetProgramObject(1)->steps->GetCount(), steps);
         EXPECT_FALSE(FileExists(recovery));
         EXPECT_EQ(ListedHits(), c.kept ? hits : 0);
     }
@@ -171,8 +171,9 @@ TEST_F(MeasureWindowTest, WithoutTheAutomaticDirectionTheCircleAsksTheNumberPad)
         Command(ID_MEASURE_CIRCLE);
     }
     EXPECT_EQ(set, CNumberPad::kSetSize);
-    EXPECT_EQ(m_frame->session.command, ID_MEASURE_CIRCLE) << "inside diameter chosen: the circle waits for its hits";
-    EXPECT_EQ(m_frame->session.hitsTaken, 0);
+    EXPECT_EQ(m_frame->Document().session.command, ID_MEASURE_CIRCLE)
+        << "inside diameter chosen: the circle waits for its hits";
+    EXPECT_EQ(m_frame->Document().session.hitsTaken, 0);
     EXPECT_EQ(m_frame->m_StatusWnd.GetCount(), 4);
     EXPECT_FALSE(TheNumberPad().IsOpen());
 
@@ -181,11 +182,11 @@ TEST_F(MeasureWindowTest, WithoutTheAutomaticDirectionTheCircleAsksTheNumberPad)
         CModalResponderScope pad([](CModalRequest&) -> INT_PTR { return IDCANCEL; });
         Command(ID_MEASURE_LINE);
     }
-    EXPECT_EQ(m_frame->session.command, 0);
+    EXPECT_EQ(m_frame->Document().session.command, 0);
     // A point command with its direction needs no pad.
     Command(ID_POINT_PLUS_Z);
-    EXPECT_EQ(m_frame->session.command, ID_MEASURE_POINT);
-    EXPECT_EQ(m_frame->session.requiredHits, 1);
+    EXPECT_EQ(m_frame->Document().session.command, ID_MEASURE_POINT);
+    EXPECT_EQ(m_frame->Document().session.requiredHits, 1);
     EXPECT_EQ(systemState.approachDir1, '8');
 }
 
@@ -212,7 +213,7 @@ TEST_F(MeasureWindowTest, ThePointCommandAsksItsPlaneWithTheThreeDChoice) {
             Command(ID_POINT_3D);
         }
         EXPECT_EQ(set, CNumberPad::kSetPlane);
-        EXPECT_EQ(m_frame->session.command, ID_MEASURE_POINT) << c.digit;
+        EXPECT_EQ(m_frame->Document().session.command, ID_MEASURE_POINT) << c.digit;
         EXPECT_EQ(systemState.workingPlane, c.plane);
         EXPECT_EQ(systemState.approachDir1, c.direction);
     }
@@ -270,9 +271,9 @@ TEST_F(MeasureWindowTest, UseIpTestAsksForAnIpBeforeTheFirstHitOfAFeatureOnADccM
         COrnvikApp::WriteProfileBool("DCC Settings", "Use IP Test", c.ipTest);
         m_frame->Settings().LoadDccSettings();
         ASSERT_EQ(m_frame->UseIpTest(), c.ipTest);
-        delete m_frame->pendingPath;
-        m_frame->pendingPath = nullptr;
-        m_frame->session.command = 0;
+        delete m_frame->Document().pendingPath;
+        m_frame->Document().pendingPath = nullptr;
+        m_frame->Document().session.command = 0;
         Command(ID_MEASURE_CIRCLE);
         std::vector<CString> asked;
         CModalResponderScope answer([&](CModalRequest& r) {
@@ -292,7 +293,7 @@ TEST_F(MeasureWindowTest, ARunsHitsTakeTheMoveTagsStylusOnceItsFirstCoordinateSy
     seven->diameter = 2 * kBallRadius;
     seven->offset[0] = 0.5;  // its tip lies 0.5 in -X of the reference's
     ASSERT_TRUE(TheStylusDb().AddOrReplace(seven));
-    m_frame->dccSetting = 1;
+    m_frame->Document().dccSetting = 1;
     autoRunActive = 1;
     const double p[3] = {3.0, 2.0, 1.0};
     const double tag = 1.0 + 0.0001 + 7e-6;  // feature 1, step 1, stylus 7
@@ -308,12 +309,12 @@ TEST_F(MeasureWindowTest, ARunsHitsTakeTheMoveTagsStylusOnceItsFirstCoordinateSy
         HighestPcsSlot = 9;
         EXPECT_EQ(m_frame->Measure().IsPcs1Established(), c.established);
         m_frame->Measure().Measuring().ClearHits();
-        m_frame->session.command = ID_MEASURE_CIRCLE;
-        m_frame->session.requiredHits = 4;
+        m_frame->Document().session.command = ID_MEASURE_CIRCLE;
+        m_frame->Document().session.requiredHits = 4;
         ASSERT_TRUE(m_frame->Measure().OnPoint(p[0], p[1], p[2], 0.0, 1, tag, 0.0, 0.0, 1.0));
-        ASSERT_NE(m_frame->session.LastHit(), nullptr);
-        EXPECT_EQ(m_frame->session.LastHit()->stylusId, 7);
-        EXPECT_DOUBLE_EQ(m_frame->session.LastHit()->point[0], c.x) << "established " << c.established;
+        ASSERT_NE(m_frame->Document().session.LastHit(), nullptr);
+        EXPECT_EQ(m_frame->Document().session.LastHit()->stylusId, 7);
+        EXPECT_DOUBLE_EQ(m_frame->Document().session.LastHit()->point[0], c.x) << "established " << c.established;
     }
     autoRunActive = 0;
     ResetPcsTable(false);
@@ -333,10 +334,10 @@ TEST_F(MeasureWindowTest, QualificationAndReQualificationAreDisabledAndSayWhy) {
         });
         Command(id);
         EXPECT_EQ(messages, std::vector<CString>{AfxLoadString(kIdsStylusSetupNotAvailable)}) << id;
-        EXPECT_EQ(m_frame->session.command, 0) << id;
+        EXPECT_EQ(m_frame->Document().session.command, 0) << id;
         BoreHit(0);
         EXPECT_EQ(ListedHits(), 0) << "nothing collects qualification hits " << id;
-        EXPECT_EQ(m_frame->session.hitsTaken, 0) << id;
+        EXPECT_EQ(m_frame->Document().session.hitsTaken, 0) << id;
     }
     CCmdUI circle;
     circle.m_nID = ID_MEASURE_CIRCLE;
@@ -348,8 +349,8 @@ TEST_F(MeasureWindowTest, ALineNotAlongAnAxisAsksWhichPiercePointToReport) {
     systemState.machineFlags.SetWord(0);
     systemState.approachDir1 = '1';
     systemState.workingPlane = '2';
-    m_frame->session.command = ID_MEASURE_LINE;
-    m_frame->session.requiredHits = 2;
+    m_frame->Document().session.command = ID_MEASURE_LINE;
+    m_frame->Document().session.requiredHits = 2;
     std::vector<CString> captions;
     CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
         auto* dlg = dynamic_cast<CSelectAxisDlg*>(r.window);
@@ -364,7 +365,7 @@ TEST_F(MeasureWindowTest, ALineNotAlongAnAxisAsksWhichPiercePointToReport) {
     m_frame->Measure().OnPoint(b[0], b[1], b[2], 0.0, 1, 0.0, down[0], down[1], down[2]);
     ASSERT_EQ(captions.size(), 3u) << "the dialog was shown";
     EXPECT_EQ(captions[2], "&Z = n/a");
-    const MainObject* program = m_frame->GetProgramObject(1);
+    const MainObject* program = m_frame->Document().GetProgramObject(1);
     ent_tp* line = nullptr;
     program->ForEachStep([&](ent_tp& s) {
         if (s.kind == kKindLine) line = &s;

@@ -56,11 +56,11 @@ protected:
         m_frame->Measure().SetPointHook([this](const CTablePoint& p) { m_sent.push_back(p); });
     }
     int StepCount() const {
-        const MainObject* program = m_frame->GetProgramObject(1);
+        const MainObject* program = m_frame->Document().GetProgramObject(1);
         return program && program->steps ? program->steps->GetCount() : 0;
     }
     ent_tp* LastStep() const {
-        const MainObject* program = m_frame->GetProgramObject(1);
+        const MainObject* program = m_frame->Document().GetProgramObject(1);
         return static_cast<ent_tp*>(program->steps->GetTail());
     }
     // A modal dialog that ended is hidden until its DoModal returns.
@@ -68,7 +68,7 @@ protected:
     std::vector<const ent_tp*> StepsFrom(int first) const {
         std::vector<const ent_tp*> steps;
         int n = 0;
-        m_frame->GetProgramObject(1)->ForEachStep([&](ent_tp& s) {
+        m_frame->Document().GetProgramObject(1)->ForEachStep([&](ent_tp& s) {
             if (n++ >= first) steps.push_back(&s);
             return true;
         });
@@ -228,7 +228,8 @@ void AddHits(ent_tp& feature, std::int16_t slot, const std::vector<std::array<do
 
 TEST_F(MeasureEntryTest, TheViewerListsEachNumberedFeatureWithItsPointsInMachineOrItsOwnSystem) {
     auto open = [&](const std::function<INT_PTR(HV&)>& use) { return OpenByKey<HV>(Qt::Key_F8, kCtrlAltShift, use); };
-    ASSERT_NE(m_frame->AddFeature(NewStepRecord(*m_frame, -1, "An unnumbered field", 0, 'C', nullptr)), nullptr);
+    ASSERT_NE(m_frame->AddFeature(NewStepRecord(m_frame->Document(), -1, "An unnumbered field", 0, 'C', nullptr)),
+              nullptr);
     open([&](HV& d) -> INT_PTR {
         EXPECT_EQ(d.m_tree.GetCount(), 0u) << "a program of unnumbered steps only";
         return IDCANCEL;

@@ -87,11 +87,11 @@ protected:
     }
     CString Prompt() const { return m_frame->m_StatusWnd.GetStatusText(); }
     int StepCount() const {
-        const MainObject* program = m_frame->GetProgramObject(1);
+        const MainObject* program = m_frame->Document().GetProgramObject(1);
         return program && program->steps ? program->steps->GetCount() : 0;
     }
     ent_tp* LastStep() const {
-        const MainObject* program = m_frame->GetProgramObject(1);
+        const MainObject* program = m_frame->Document().GetProgramObject(1);
         return program && program->steps && !program->steps->IsEmpty() ? static_cast<ent_tp*>(program->steps->GetTail())
                                                                         : nullptr;
     }
@@ -105,8 +105,8 @@ TEST_F(MeasureToolsTest, TheOneStepPcsPromptsEachGroupAndMakesTheCornerSystem) {
     const int steps = StepCount();
     const std::int16_t highest = HighestPcsSlot;
     StartOneStep(kMinusZPlusXMinusY);
-    ASSERT_EQ(m_frame->session.command, ID_ONE_STEP_PCS);
-    EXPECT_EQ(m_frame->session.requiredHits, 6);
+    ASSERT_EQ(m_frame->Document().session.command, ID_ONE_STEP_PCS);
+    EXPECT_EQ(m_frame->Document().session.requiredHits, 6);
     EXPECT_EQ(Prompt(), CString("Capture Orient -Z Data Points (0/3)"));
 
     // The block of the default scene: top z = 3, the side x = 12 probed in +X, the side y = 16 in -Y.
@@ -120,8 +120,8 @@ TEST_F(MeasureToolsTest, TheOneStepPcsPromptsEachGroupAndMakesTheCornerSystem) {
     }
     EXPECT_TRUE(FireAll({hits[5]}).empty());
 
-    EXPECT_EQ(m_frame->session.command, 0);
-    EXPECT_EQ(m_frame->session.HitCount(), 0);
+    EXPECT_EQ(m_frame->Document().session.command, 0);
+    EXPECT_EQ(m_frame->Document().session.HitCount(), 0);
     ASSERT_EQ(CurrentPcsSlot, highest + 1);
     const view_tp& pcs = PcsTable[CurrentPcsSlot];
     EXPECT_TRUE(pcs.IsComplete());
@@ -190,8 +190,8 @@ TEST_F(MeasureToolsTest, DegenerateOneStepHitsGiveTheMessageAndNeitherSlotNorSte
         EXPECT_EQ(HighestPcsSlot, highest) << c.name;
         EXPECT_EQ(CurrentPcsSlot, current) << c.name;
         EXPECT_EQ(StepCount(), steps) << c.name;
-        EXPECT_EQ(m_frame->session.command, 0) << c.name;
-        EXPECT_EQ(m_frame->session.HitCount(), 0) << c.name;
+        EXPECT_EQ(m_frame->Document().session.command, 0) << c.name;
+        EXPECT_EQ(m_frame->Document().session.HitCount(), 0) << c.name;
     }
 }
 
@@ -211,7 +211,7 @@ TEST_F(MeasureToolsTest, TheOneStepPcsTakesTheLastSlotAndAFullTableRefusesIt) {
     EXPECT_EQ(StepCount(), steps) << "no step";
     EXPECT_EQ(CurrentPcsSlot, current);
     EXPECT_EQ(HighestPcsSlot, kLastNewPcsSlot);
-    EXPECT_EQ(m_frame->session.command, 0);
+    EXPECT_EQ(m_frame->Document().session.command, 0);
 }
 
 TEST_F(MeasureToolsTest, TheDirectionDialogsButtonsChooseTheGroupsDirections) {
@@ -236,9 +236,9 @@ TEST_F(MeasureToolsTest, TheDirectionDialogsButtonsChooseTheGroupsDirections) {
 
 TEST_F(MeasureToolsTest, CancellingTheDirectionsLeavesThePreviousCommand) {
     FromMenu("Ball Bar Macro");
-    const int before = m_frame->session.command;
+    const int before = m_frame->Document().session.command;
     StartOneStep(kMinusZPlusXMinusY, true);
-    EXPECT_EQ(m_frame->session.command, before);
+    EXPECT_EQ(m_frame->Document().session.command, before);
 }
 
 TEST_F(MeasureToolsTest, TheReplayTakesTheStoredDirectionsOrTheDefaults) {
@@ -256,8 +256,8 @@ TEST_F(MeasureToolsTest, TheReplayTakesTheStoredDirectionsOrTheDefaults) {
             master.attributes->SetBasicInt(kKeySixPoint3, 0);
         }
         m_frame->CoordSys().ReplayOneStepPcs(master);
-        EXPECT_EQ(m_frame->session.command, ID_ONE_STEP_PCS);
-        EXPECT_EQ(m_frame->session.requiredHits, 6);
+        EXPECT_EQ(m_frame->Document().session.command, ID_ONE_STEP_PCS);
+        EXPECT_EQ(m_frame->Document().session.requiredHits, 6);
         EXPECT_EQ(Prompt(), CString(c.prompt));
         EXPECT_EQ(m_frame->CoordSys().m_probeDir[2], c.stored ? 0 : 4);
     }
@@ -282,7 +282,7 @@ const CString kFirstPoint = "Measure data point 1 of 5 on Sphere 1";
 
 TEST_F(MeasureToolsTest, TheBallBarRecordsTheCentreDistanceAndStartsAgain) {
     FromMenu("Ball Bar Macro");
-    ASSERT_EQ(m_frame->session.command, ID_BALL_BAR);
+    ASSERT_EQ(m_frame->Document().session.command, ID_BALL_BAR);
     EXPECT_EQ(Prompt(), kFirstPoint);
     const std::vector<Hit> hits = BallBarHits(SphereHits({20, 10, 3}));
     for (int n = 0; n < 9; ++n) Fire(hits[n]);
@@ -298,8 +298,8 @@ TEST_F(MeasureToolsTest, TheBallBarRecordsTheCentreDistanceAndStartsAgain) {
     ASSERT_TRUE(bar->attributes && bar->attributes->GetBallBarData(values));
     EXPECT_NEAR(values[5], 20.0, 1e-9) << "the second centre";
     EXPECT_NEAR(values[8], 0.5, 1e-9) << "the second sphere's own radius";
-    EXPECT_EQ(m_frame->session.command, ID_BALL_BAR);
-    EXPECT_EQ(m_frame->session.hitsTaken, 0);
+    EXPECT_EQ(m_frame->Document().session.command, ID_BALL_BAR);
+    EXPECT_EQ(m_frame->Document().session.hitsTaken, 0);
     EXPECT_EQ(Prompt(), kFirstPoint);
 }
 
@@ -332,9 +332,9 @@ TEST_F(MeasureToolsTest, ABallBarWhoseSphereFailsOrIsReMeasuredTakesAllTenHitsAg
         }
         EXPECT_EQ(formDialogs, c.formDialogs) << c.name;
         EXPECT_EQ(StepCount(), steps) << c.name;
-        EXPECT_EQ(m_frame->session.command, ID_BALL_BAR) << c.name;
-        EXPECT_EQ(m_frame->session.hitsTaken, 0) << c.name;
-        EXPECT_EQ(m_frame->session.requiredHits, 10) << c.name;
+        EXPECT_EQ(m_frame->Document().session.command, ID_BALL_BAR) << c.name;
+        EXPECT_EQ(m_frame->Document().session.hitsTaken, 0) << c.name;
+        EXPECT_EQ(m_frame->Document().session.requiredHits, 10) << c.name;
         EXPECT_EQ(Prompt(), c.prompt) << c.name;
     }
     systemState.useOotError = 0;
@@ -346,7 +346,7 @@ ent_tp* AddCircle(MainWnd& frame, double x, double r, short kind = kKindCircle) 
     auto* c = new ent_tp;
     c->kind = kind;
     c->block.circle.sizeMode = '2';
-    c->AssignUniqueId(frame.runStatus.Active());
+    c->AssignUniqueId(frame.Document().runStatus.Active());
     c->hits = new CObList;
     for (int n = 0; n < 4; ++n) {
         auto* h = new hit_tp;
@@ -403,8 +403,8 @@ TEST_F(MeasureToolsTest, TheStylusSizeUpdateTakesTheRingGaugeOrChangesNothing) {
 }
 
 TEST_F(MeasureToolsTest, TheOfflineMotionBuilderKeepsThePathOnCancelAndTakesTheCopyOnOk) {
-    m_frame->pendingPath = new CPmacArray;
-    m_frame->pendingPath->AddIP(1, 2, 3, 0, 0, 1);
+    m_frame->Document().pendingPath = new CPmacArray;
+    m_frame->Document().pendingPath->AddIP(1, 2, 3, 0, 0, 1);
     for (const INT_PTR answer : {IDCANCEL, IDOK}) {
         CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
             auto* dlg = dynamic_cast<COfflineIp*>(r.window);
@@ -414,8 +414,8 @@ TEST_F(MeasureToolsTest, TheOfflineMotionBuilderKeepsThePathOnCancelAndTakesTheC
             return answer;
         });
         FromMenu("Offline Motion Builder");
-        ASSERT_NE(m_frame->pendingPath, nullptr);
-        EXPECT_EQ(m_frame->pendingPath->CountPts(true), answer == IDOK ? 2 : 1) << answer;
+        ASSERT_NE(m_frame->Document().pendingPath, nullptr);
+        EXPECT_EQ(m_frame->Document().pendingPath->CountPts(true), answer == IDOK ? 2 : 1) << answer;
     }
 }
 
@@ -457,10 +457,10 @@ TEST_F(MeasureToolsTest, AnIpAtTheCurrentPositionIsTaughtWithItsSound) {
     RecordingPlayer player;
     m_frame->Measure().ProbeSound().SetPlayer(&player);
     systemState.beeperOn = 1;
-    const int before = m_frame->pendingPath ? m_frame->pendingPath->CountPts(true) : 0;
+    const int before = m_frame->Document().pendingPath ? m_frame->Document().pendingPath->CountPts(true) : 0;
     Command(ID_IP_AT_CURRENT_POSITION);
     m_frame->Measure().ProbeSound().SetPlayer(nullptr);
-    ASSERT_NE(m_frame->pendingPath, nullptr);
-    EXPECT_EQ(m_frame->pendingPath->CountPts(true), before + 1);
+    ASSERT_NE(m_frame->Document().pendingPath, nullptr);
+    EXPECT_EQ(m_frame->Document().pendingPath->CountPts(true), before + 1);
     EXPECT_NE(std::find(player.aliases.begin(), player.aliases.end(), CString("IPPoint")), player.aliases.end());
 }

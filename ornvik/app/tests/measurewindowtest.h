@@ -54,10 +54,10 @@ protected:
         const double p[3] = {1.0 + (0.5 - kBallRadius) * approach[0], 2.0 + (0.5 - kBallRadius) * approach[1], 0.5};
         FirePoint(p, approach);
     }
-    int ListedHits() const { return m_frame->session.HitCount(); }
+    int ListedHits() const { return m_frame->Document().session.HitCount(); }
     ent_tp* LastOfKind(int kind) const {
         ent_tp* found = nullptr;
-        if (MainObject* program = m_frame->GetProgramObject(1)) program->ForEachStep([&](ent_tp& s) {
+        if (MainObject* program = m_frame->Document().GetProgramObject(1)) program->ForEachStep([&](ent_tp& s) {
             if (s.kind == kind) found = &s;
             return true;
         });

@@ -83,7 +83,7 @@ TEST_F(MotionTest, DccModeAskedTwiceSendsOneModeChange) {
 }
 
 TEST_F(MotionTest, RequiredHitsSendsTheMemberNotTheArgument) {
-    m_frame->session.requiredHits = 3;
+    m_frame->Document().session.requiredHits = 3;
     EXPECT_EQ(m_frame->Machine().SetReqNoOfHits(5, 21), 1);
     EXPECT_EQ(ControlLog(), "table 17(3)\n");
     EXPECT_NE(ReadLog("OrnTrace.txt").Find(" 21, Set Required Hit to 3, 0, MainWnd::SetReqNoOfHits \n"), -1);
@@ -150,5 +150,5 @@ TEST_F(MotionTest, InterfaceQueriesFollowTheReportedType) {
         EXPECT_EQ(m_frame->Machine().GetInterfaceName(-1), c.name) << c.type;
         EXPECT_EQ(m_frame->Machine().GetInterfaceName(c.type), c.name) << c.type;
     }
-    EXPECT_TRUE(m_frame->IsProgramEmpty(1)) << "no master program outside a run";
+    EXPECT_TRUE(m_frame->Document().IsProgramEmpty(1)) << "no master program outside a run";
 }

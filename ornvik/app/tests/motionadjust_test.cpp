@@ -159,12 +159,12 @@ TEST_F(MotionAdjustTest, TheMotionMapShowsTheTaughtPointsAndTheHitsNotYetGivenTo
     taught->AddIP(0.0, 0.0, 5.0, 0.0, 0, 1);
     taught->AddSO(1.0, -2.0, 3.2, 0.0, 0, 1);
     taught->AddMP(1.0, -2.0, 3.0, 0.0, 0, 2);
-    m_frame->pendingPath = taught;
+    m_frame->Document().pendingPath = taught;
     for (double x : {4.0, 5.5}) {
         auto* hit = new hit_tp;
         hit->point[0] = x;
         hit->stylusId = 3;
-        m_frame->session.AddHit(hit);
+        m_frame->Document().session.AddHit(hit);
     }
     int shown = 0;
     {
@@ -207,7 +207,7 @@ TEST_F(MotionAdjustTest, TheMotionMapShowsTheTaughtPointsAndTheHitsNotYetGivenTo
     EXPECT_EQ(AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "MMap Viewer", 0), 1);
 
     // Without taught points the hits are shown from the start.
-    m_frame->pendingPath = nullptr;
+    m_frame->Document().pendingPath = nullptr;
     delete taught;
     CModalResponderScope answer([&](CModalRequest& request) {
         auto* dlg = dynamic_cast<CMotionMapDlg*>(request.window);
@@ -221,5 +221,5 @@ TEST_F(MotionAdjustTest, TheMotionMapShowsTheTaughtPointsAndTheHitsNotYetGivenTo
     const UINT item = MenuCommandByText(m_frame->GetMenu(), "View Uncommited Motion Map");
     ASSERT_EQ(item, UINT(ID_VIEW_MOTION_MAP)) << "System > Tests";
     m_frame->SendMessage(WM_COMMAND, item, 0);
-    m_frame->session.ClearHits();
+    m_frame->Document().session.ClearHits();
 }

@@ -54,8 +54,8 @@ protected:
         f->plane = plane;
         f->method = 'M';
         f->pcsSlot = kSlot;
-        f->featureNumber = ++m_frame->lastFeatureNumber;
-        f->AssignUniqueId(m_frame->runStatus.Active());
+        f->featureNumber = ++m_frame->Document().lastFeatureNumber;
+        f->AssignUniqueId(m_frame->Document().runStatus.Active());
         PcsToMcs(f->block.line.start, first.begin(), kSlot, 1);
         PcsToMcs(f->block.line.end, second.begin(), kSlot, secondIsDirection ? 0 : 1);
         f->hits = new CObList;
@@ -75,8 +75,10 @@ protected:
     ent_tp* AddLine(char plane = '2') {
         return Add(kKindLine, plane, {0, 0, 0}, {5, 0.01, 0}, false, {{0, 0, 0}, {2.5, 0.006, 0}, {5, 0.01, 0}});
     }
-    int StepCount() { return m_frame->GetProgramObject(1)->steps->GetCount(); }
-    const ent_tp* LastRecord() { return static_cast<ent_tp*>(m_frame->GetProgramObject(1)->steps->GetTail()); }
+    int StepCount() { return m_frame->Document().GetProgramObject(1)->steps->GetCount(); }
+    const ent_tp* LastRecord() {
+        return static_cast<ent_tp*>(m_frame->Document().GetProgramObject(1)->steps->GetTail());
+    }
 
     // Opens the wizard with command 10630 and lets the operator work it; false when it did not open.
     bool Operate(const std::function<void(COrnTolWizard&)>& work) {
@@ -242,7 +244,7 @@ TEST_F(OrnTolWizardTest, ConcentricityKeepsThePcsOriginAndLeavesThePreviousFeatu
     ASSERT_EQ(StepCount(), steps + 1);
     EXPECT_EQ(LastRecord()->GetStepCode(), 323);
     EXPECT_EQ(LastRecord()->block.step.datumId, 0) << "about the PCS origin";
-    EXPECT_EQ(m_frame->GetProgramObject(1)->FindFeatureById(before.GetUniqueId()), circle);
+    EXPECT_EQ(m_frame->Document().GetProgramObject(1)->FindFeatureById(before.GetUniqueId()), circle);
     EXPECT_EQ(std::memcmp(&circle->block, &before.block, sizeof before.block), 0);
 }
 

@@ -21,8 +21,8 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         ASSERT_NE(Start(), nullptr);
-        m_frame->programFileName = PathJoin(AfxGetDataRoot(), "parts/Bracket.ovk");
-        MainObject* program = m_frame->EnsureProgramObject(1);
+        m_frame->Document().programFileName = PathJoin(AfxGetDataRoot(), "parts/Bracket.ovk");
+        MainObject* program = m_frame->Document().EnsureProgramObject(1);
         program->DeleteFeatures();
         if (!program->steps) program->steps = new CObList;
         program->steps->AddTail(NewHeaderStep());
@@ -77,7 +77,7 @@ TEST_F(RunOutputTest, CommandEightFortyWritesTheStudyFileAndSaysWhere) {
 }
 
 TEST_F(RunOutputTest, TheEndOfARunWritesEveryOutput) {
-    CString statPath = CProgramStatDb::ProgramFilePath(m_frame->programFileName);
+    CString statPath = CProgramStatDb::ProgramFilePath(m_frame->Document().programFileName);
     AfxEnsureFolder(PathFolder(statPath));
     AfxEnsureFolder(SpcFolder());
     AfxEnsureFolder(AfxGetDefaultInspectionFolder());
@@ -90,13 +90,13 @@ TEST_F(RunOutputTest, TheEndOfARunWritesEveryOutput) {
         made.AddTail(x);
         StoreListFile(made, statPath);
     }
-    m_frame->GetProgramObject(1)->SetHeaderB("", 1);
+    m_frame->Document().GetProgramObject(1)->SetHeaderB("", 1);
     CProfile& profile = AfxGetProfile();
     profile.WriteProfileInt(kGaugeSection, "In Progress", 1);
     profile.WriteProfileString(kGaugeSection, "Current File", "Bracket.ovk");
     autoRunActive = 1;
 
-    EXPECT_EQ(m_frame->Program().SaveSpcFile(SpcFileName(m_frame->programFileName)), 1);
+    EXPECT_EQ(m_frame->Program().SaveSpcFile(SpcFileName(m_frame->Document().programFileName)), 1);
     m_frame->Program().SendResultsToOrnStat();
     EXPECT_EQ(m_frame->Program().AppendHistoricalDb(), 1);
     EXPECT_TRUE(m_frame->Program().CountGaugeStudyRun());

@@ -32,7 +32,7 @@ protected:
         p.second = normal;
         p.location = point;
         p.plane = '5';
-        return m_frame->AddFeature(NewPlaneFeature(*m_frame, p));
+        return m_frame->AddFeature(NewPlaneFeature(m_frame->Document(), p));
     }
     ent_tp* AddLine(const double* a, const double* b, char plane = 'A') {
         LinePlaneParams p;
@@ -40,7 +40,7 @@ protected:
         p.second = b;
         p.location = a;
         p.plane = plane;
-        return m_frame->AddFeature(NewLinePlaneFeature(*m_frame, kKindLine, p));
+        return m_frame->AddFeature(NewLinePlaneFeature(m_frame->Document(), kKindLine, p));
     }
     ent_tp* AddCircle(double x, double y) {
         CircleParams p;
@@ -50,12 +50,12 @@ protected:
         p.radius = 0.5;
         p.sizeMode = '2';
         p.plane = '2';
-        return m_frame->AddFeature(NewCircleFeature(*m_frame, p));
+        return m_frame->AddFeature(NewCircleFeature(m_frame->Document(), p));
     }
     void Command(UINT id) { m_frame->SendMessage(WM_COMMAND, id, 0); }
-    int StepCount() { return m_frame->GetProgramObject(1)->steps->GetCount(); }
+    int StepCount() { return m_frame->Document().GetProgramObject(1)->steps->GetCount(); }
     CString LastStepText() {
-        return static_cast<ent_tp*>(m_frame->GetProgramObject(1)->steps->GetTail())->GetStepText();
+        return static_cast<ent_tp*>(m_frame->Document().GetProgramObject(1)->steps->GetTail())->GetStepText();
     }
     bool Enabled(UINT id) {
         CCmdUI ui;
@@ -75,7 +75,7 @@ protected:
         params.location = p;
         params.compensated = p;
         params.plane = plane;
-        return m_frame->AddFeature(NewPointFeature(*m_frame, params));
+        return m_frame->AddFeature(NewPointFeature(m_frame->Document(), params));
     }
     // Orient on XY, Z origin, Align on X, origin (2, 3): PCS 1.
     void MakePcs1() {
@@ -90,7 +90,7 @@ protected:
         m_frame->m_nLastCommand = 0;
     }
     ent_tp* LastStepWithCode(int code) {
-        CObList* steps = m_frame->GetProgramObject(1)->steps;
+        CObList* steps = m_frame->Document().GetProgramObject(1)->steps;
         for (POSITION pos = steps->GetTailPosition(); pos;) {
             auto* f = static_cast<ent_tp*>(steps->GetPrev(pos));
             if (f->GetStepCode() == code) return f;
@@ -272,7 +272,7 @@ TEST_F(PcsCommandsTest, OrientAlignOriginEstablishPcs1) {
 }
 
 TEST_F(PcsCommandsTest, AnEmptyProgramDisablesTheCommands) {
-    m_frame->GetProgramObject(1)->DeleteFeatures();
+    m_frame->Document().GetProgramObject(1)->DeleteFeatures();
     for (UINT id : {ID_PCS_ORIENT, ID_PCS_ALIGN, ID_PCS_ORIGIN}) EXPECT_FALSE(Enabled(id)) << id;
     AddCircle(0, 0);
     EXPECT_FALSE(Enabled(ID_PCS_ORIENT));
@@ -410,7 +410,7 @@ TEST_F(PcsCommandsTest, OffsetAlignPassesAtTheOffsetFromTheLastFeature) {
         mark.Restore();
         Replay(step, ID_PCS_OFFSET_ALIGN);
         ExpectSameAxes(PcsTable[CurrentPcsSlot], aligned);
-        m_frame->GetProgramObject(1)->DeleteFeatures();
+        m_frame->Document().GetProgramObject(1)->DeleteFeatures();
     }
 }
 
@@ -433,7 +433,7 @@ TEST_F(PcsCommandsTest, OffsetAlignAtOrBeyondTheDistanceIsRefused) {
         EXPECT_EQ(HighestPcsSlot, highest);
         EXPECT_EQ(StepCount(), steps);
         for (int i = 0; i < 3; ++i) EXPECT_FALSE(std::isnan(PcsTable[HighestPcsSlot].axes[0][i]));
-        m_frame->GetProgramObject(1)->DeleteFeatures();
+        m_frame->Document().GetProgramObject(1)->DeleteFeatures();
     }
 }
 
@@ -473,5 +473,5 @@ TEST_F(PcsCommandsTest, QuickPcsChainsOrientAndOriginAfterThePlane) {
     ASSERT_EQ(StepCount(), before + 2);
     EXPECT_EQ(LastStepWithCode(110)->GetStepText(), "Z Axis Oriented");
     EXPECT_EQ(LastStepText(), "Z Origin Set");
-    m_frame->session.command = 0;
+    m_frame->Document().session.command = 0;
 }

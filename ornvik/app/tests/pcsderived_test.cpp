@@ -44,10 +44,10 @@ protected:
         p.radius = 0.5;
         p.sizeMode = '2';
         p.plane = '2';
-        m_frame->AddFeature(NewCircleFeature(*m_frame, p));
+        m_frame->AddFeature(NewCircleFeature(m_frame->Document(), p));
     }
     void Command(UINT id) { m_frame->SendMessage(WM_COMMAND, id, 0); }
-    ent_tp* LastStep() { return static_cast<ent_tp*>(m_frame->GetProgramObject(1)->steps->GetTail()); }
+    ent_tp* LastStep() { return static_cast<ent_tp*>(m_frame->Document().GetProgramObject(1)->steps->GetTail()); }
     static CString Text(CWnd* dlg, int id) {
         CString text;
         dlg->GetDlgItemText(id, text);
@@ -158,11 +158,11 @@ TEST_F(PcsDerivedTest, UpAndDownMoveBetweenTheAngles) {
 TEST_F(PcsDerivedTest, NoAngleCancelsWithoutASlot) {
     Type({"0", "", ""});
     const std::int16_t highest = HighestPcsSlot;
-    const int steps = m_frame->GetProgramObject(1)->steps->GetCount();
+    const int steps = m_frame->Document().GetProgramObject(1)->steps->GetCount();
     Command(ID_PCS_ROTATE);
     EXPECT_EQ(m_texts, std::vector<CString>{"No Rotation Value was entered. \nThis operation is cancelled."});
     EXPECT_EQ(HighestPcsSlot, highest);
-    EXPECT_EQ(m_frame->GetProgramObject(1)->steps->GetCount(), steps);
+    EXPECT_EQ(m_frame->Document().GetProgramObject(1)->steps->GetCount(), steps);
 }
 
 TEST_F(PcsDerivedTest, TranslationAlongTheCurrentAxes) {
@@ -252,11 +252,11 @@ TEST_F(PcsDerivedTest, IcsToPcsNumbersTheMachineSystemOnce) {
     EXPECT_EQ(r.secondary, 1);
     EXPECT_TRUE(r.IsComplete());
     EXPECT_EQ(LastStep()->GetStepText(), "PCS 1 Established");
-    const int steps = m_frame->GetProgramObject(1)->steps->GetCount();
+    const int steps = m_frame->Document().GetProgramObject(1)->steps->GetCount();
     m_frame->m_nLastCommand = 0;
     m_frame->CoordSys().m_pcsCommands.OnIcsToPcs();
     EXPECT_EQ(HighestPcsSlot, kFirstNewPcsSlot);
-    EXPECT_EQ(m_frame->GetProgramObject(1)->steps->GetCount(), steps);
+    EXPECT_EQ(m_frame->Document().GetProgramObject(1)->steps->GetCount(), steps);
 }
 
 TEST_F(PcsDerivedTest, ARecordedRotationReplaysAboutItsAxis) {
@@ -316,7 +316,7 @@ TEST_F(PcsDerivedTest, JoystickVectoringShowsTheAxesOfTheTypedNumber) {
 
 TEST_F(PcsDerivedTest, TheComponentListShowsOnlyNumberedFeatures) {
     Command(ID_PCS_ICS_TO_PCS);
-    CObList* steps = m_frame->GetProgramObject(1)->steps;
+    CObList* steps = m_frame->Document().GetProgramObject(1)->steps;
     int numbered = 0;
     for (POSITION pos = steps->GetHeadPosition(); pos;)
         if (static_cast<ent_tp*>(steps->GetNext(pos))->featureNumber >= 1) ++numbered;
@@ -411,16 +411,16 @@ TEST_F(PcsDerivedTest, TheFitChooserStartsOneConstruction) {
         EXPECT_EQ(tipsActive, tips);
         EXPECT_EQ(lineTip, "Fits a Line through the last ( x ) number of features.");
         EXPECT_EQ(systemState.workingPlane, c.planeAfter);
-        m_frame->session.command = 0;
+        m_frame->Document().session.command = 0;
     }
 }
 
 TEST_F(PcsDerivedTest, CancellingTheFitChooserLeavesNoCommand) {
-    m_frame->session.command = ID_PCS_ALIGN;
+    m_frame->Document().session.command = ID_PCS_ALIGN;
     m_dialog = [](CModalRequest& r) -> INT_PTR {
         PressButton(r.window, IDCANCEL);
         return IDCANCEL;
     };
     TypeKey(m_frame->GetClientWidget(), Qt::Key_G);
-    EXPECT_EQ(m_frame->session.command, 0);
+    EXPECT_EQ(m_frame->Document().session.command, 0);
 }

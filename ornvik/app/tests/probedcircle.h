@@ -22,8 +22,8 @@ inline ent_tp* AddProbedCircle(MainWnd& frame, double x, double y, double r, int
     f->block.circle.radius = r;
     f->block.circle.sizeMode = '6';
     f->uniqueId = std::int32_t(++uniqueIdCounter);
-    f->featureNumber = ++frame.lastFeatureNumber;
-    ++frame.featureCount;
+    f->featureNumber = ++frame.Document().lastFeatureNumber;
+    ++frame.Document().featureCount;
     f->hits = new CObList;
     for (int i = 0; i < count; ++i) {
         const double a = 2.0 * kPi * i / count + 0.05;
@@ -35,6 +35,6 @@ inline ent_tp* AddProbedCircle(MainWnd& frame, double x, double y, double r, int
         f->hits->AddTail(h);
     }
     f->SetTolerance('R', 2 * r, tolerance, -tolerance, 1, false);
-    AddFeature(frame, f);
+    AddFeature(frame.Document(), f);
     return f;
 }

@@ -17,7 +17,7 @@ inline ent_tp* AddProfiledPlane(MainWnd& frame, bool metric = false) {
     params.second = up;
     params.location = point;
     params.plane = '2';
-    ent_tp* plane = NewPlaneFeature(frame, params);
+    ent_tp* plane = NewPlaneFeature(frame.Document(), params);
     std::copy_n(point, 3, plane->block.plane.point);
     std::copy_n(up, 3, plane->block.plane.normal);
     plane->hits = new CObList;

@@ -221,15 +221,15 @@ TEST_F(ProfilerTest, AnAttachedStepIsPrintedByARunInOneOrTwoPlotsAndRecordedAgai
         const CString out = FormatString("%s.%d.pdf", pdf.c_str(), lower + 1);
         std::filesystem::remove(out.c_str());
         CPrintDialog::SetDefaultOutputFile(out);
-        m_frame->EnsureProgramObject(2);
+        m_frame->Document().EnsureProgramObject(2);
         autoRunActive = 5;
         masterStep = &master;
-        const int before = m_frame->GetProgramObject(1)->steps->GetCount();
+        const int before = m_frame->Document().GetProgramObject(1)->steps->GetCount();
         m_frame->m_ProgramRun.DispatchStep(&master);
         autoRunActive = 0;
         masterStep = nullptr;
         EXPECT_FALSE(m_frame->IsProfilerOpen());
-        EXPECT_EQ(m_frame->GetProgramObject(1)->steps->GetCount(), before + 1);
+        EXPECT_EQ(m_frame->Document().GetProgramObject(1)->steps->GetCount(), before + 1);
         const ent_tp* again = LastOfKind(kKindPlanarProfile);
         EXPECT_EQ(again->subMethodId, lower);
         const CString text = PdfText(out);

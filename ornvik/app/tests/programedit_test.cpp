@@ -38,12 +38,14 @@ namespace {
 class ProgramEditTest : public CommandStateTest {
 protected:
     ent_tp* AddPoint(double x) { return AddPointOnX(x); }
-    ent_tp* AddStep(int code) { return m_frame->AddFeature(NewStepRecord(*m_frame, std::int16_t(code), "step", 0, 'C', nullptr)); }
+    ent_tp* AddStep(int code) {
+        return m_frame->AddFeature(NewStepRecord(m_frame->Document(), std::int16_t(code), "step", 0, 'C', nullptr));
+    }
     ent_tp* AddDistance(ent_tp* a, ent_tp* b) {
         m_frame->Construct().RunSelectedConstruction(ID_CONSTRUCT_DISTANCE, {a->GetUniqueId(), b->GetUniqueId()});
         return static_cast<ent_tp*>(Program().steps->GetTail());
     }
-    MainObject& Program() const { return *m_frame->GetProgramObject(1); }
+    MainObject& Program() const { return *m_frame->Document().GetProgramObject(1); }
     CProgramEdit& Edit() const { return m_frame->Program().Edit(); }
     // The unique ids of the numbered entries in program order.
     std::vector<int> Order() const {
@@ -142,7 +144,7 @@ TEST_F(ProgramEditTest, AProgramWithoutFeaturesIsRefused) {
     Edit().P_Move();
     EXPECT_EQ(Edit().OnUnDelete(CProgramEdit::ID_UNDELETE), 0);
     EXPECT_EQ(texts, (std::vector<CString>{AfxLoadString(1242), AfxLoadString(1242), AfxLoadString(1293)}));
-    EXPECT_FALSE(m_frame->IsInsertPositionActive());
+    EXPECT_FALSE(m_frame->Document().IsInsertPositionActive());
 }
 
 TEST_F(ProgramEditTest, MoveReordersRenumbersAndKeepsConstructionsAfterTheirSources) {
@@ -203,7 +205,7 @@ TEST_F(ProgramEditTest, DeleteAndRenumberRefusesAUsedEntry) {
     EXPECT_EQ(Numbers(), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(Program().FindFeatureByNumber(3)->GetUniqueId(), lastId);
     EXPECT_EQ(a->useCount, 0) << "the removed distance's sources are free";
-    EXPECT_EQ(m_frame->lastFeatureNumber, 3);
+    EXPECT_EQ(m_frame->Document().lastFeatureNumber, 3);
 }
 
 // File/New starts the open history empty: the history hears the new inspection from the document.
@@ -275,7 +277,7 @@ TEST_F(ProgramEditTest, RestoreGoesBackAndTheNextChangeTakesAFreeSnapshot) {
     ASSERT_EQ(history->GetSelectedIndex(), 2);
     ASSERT_TRUE(PressCaption(history, "Restore"));
     EXPECT_EQ(Numbers(), (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(m_frame->lastFeatureNumber, 3);
+    EXPECT_EQ(m_frame->Document().lastFeatureNumber, 3);
     ASSERT_EQ(history->GetEntries().size(), 3u);
     const std::vector<int> held = {history->GetSnapshotNumber(0), history->GetSnapshotNumber(1),
                                    history->GetSnapshotNumber(2)};
@@ -331,10 +333,10 @@ TEST_F(ProgramEditTest, UndoTakesTheWholeActionAndReleasesTheSourcesItNames) {
     ent_tp* c = AddPoint(2);
     ent_tp* d = AddPoint(3);
     AddDistance(a, b);
-    ASSERT_EQ(m_frame->lastFeatureNumber, 5);
+    ASSERT_EQ(m_frame->Document().lastFeatureNumber, 5);
     FromMenu("&Undo", {});
     EXPECT_EQ(Numbers(), (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_EQ(m_frame->lastFeatureNumber, 4);
+    EXPECT_EQ(m_frame->Document().lastFeatureNumber, 4);
     // Its own sources lose the use, not the last two features.
     for (const ent_tp* f : {a, b, c, d}) EXPECT_EQ(f->useCount, 0) << f->featureNumber;
 
@@ -342,7 +344,7 @@ TEST_F(ProgramEditTest, UndoTakesTheWholeActionAndReleasesTheSourcesItNames) {
     for (int code : {502, 400, 503}) AddStep(code);
     FromMenu("&Undo", {});
     EXPECT_EQ(Numbers(), (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_EQ(m_frame->lastFeatureNumber, 4);
+    EXPECT_EQ(m_frame->Document().lastFeatureNumber, 4);
 
     // A closing step without its start is no block: it goes alone.
     AddStep(503);
@@ -507,8 +509,8 @@ TEST_F(ProgramEditTest, DuringARunOnlyTheFullUndoRefillsAndRepeatsTheNextStep) {
         // Outside a run the listing drops the master, so the list is filled first.
         m_frame->Program().FillResults(0, 1, 0);
         const int rows = m_frame->m_ResultWin.GetCount();
-        m_frame->DeleteProgramObject(2);
-        MainObject* master = m_frame->EnsureProgramObject(2);
+        m_frame->Document().DeleteProgramObject(2);
+        MainObject* master = m_frame->Document().EnsureProgramObject(2);
         Program().ForEachStep([&](ent_tp& s) {
             master->steps->AddTail(new ent_tp(s));
             return true;
@@ -536,7 +538,7 @@ TEST_F(ProgramEditTest, DuringARunOnlyTheFullUndoRefillsAndRepeatsTheNextStep) {
         SetState(false, false, false, false, 0);
         m_frame->ProgramRun().m_bStepComplete = 0;
         AfxPumpUntilIdle();
-        m_frame->DeleteProgramObject(2);
+        m_frame->Document().DeleteProgramObject(2);
     }
 }
 
@@ -548,8 +550,8 @@ TEST_F(ProgramEditTest, TheQuietUndoOfAStylusChangeSelectsTheEarlierStylusWithou
     auto* change = new ent_tp;
     change->kind = kKindStylus;
     change->stylusId = 3;
-    change->featureNumber = std::int16_t(++m_frame->lastFeatureNumber);
-    change->AssignUniqueId(m_frame->runStatus.Active());
+    change->featureNumber = std::int16_t(++m_frame->Document().lastFeatureNumber);
+    change->AssignUniqueId(m_frame->Document().runStatus.Active());
     m_frame->AddFeature(change);
     db.SetCurrent(db.FindStylus(3));
     int asked = 0;
@@ -643,13 +645,13 @@ TEST_F(InsertModeTest, ThePointGoesAfterTheChosenFeatureInItsCoordinateSystem) {
     const auto [six, five] = Insert(2);
     EXPECT_FALSE(six) << "the last feature is no insert point";
     EXPECT_TRUE(five);
-    EXPECT_TRUE(m_frame->IsInsertPositionActive());
+    EXPECT_TRUE(m_frame->Document().IsInsertPositionActive());
     EXPECT_EQ(CurrentPcsSlot, 1);
     ASSERT_NE(GenMsgBox::Current(), nullptr) << "Insertion Mode Activated";
 
     ent_tp* inserted = AddPoint(9);
     m_frame->Program().OutputFeature(inserted, 0, false);
-    EXPECT_FALSE(m_frame->IsInsertPositionActive());
+    EXPECT_FALSE(m_frame->Document().IsInsertPositionActive());
     EXPECT_EQ(CurrentPcsSlot, 2);
     EXPECT_EQ(GenMsgBox::Current(), nullptr);
     EXPECT_EQ(Numbers(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
@@ -672,7 +674,7 @@ TEST_F(InsertModeTest, ItsKeysLeaveTheModifyMenuOutAndEscapeEndsIt) {
         for (UINT modify : {10117u, 10118u, 10119u, 10121u, 10207u, 40232u}) EXPECT_NE(a.cmd, modify);
 
     Insert(3);
-    ASSERT_TRUE(m_frame->IsInsertPositionActive());
+    ASSERT_TRUE(m_frame->Document().IsInsertPositionActive());
     const std::vector<int> before = Order();
     int asked = 0;
     {
@@ -688,7 +690,7 @@ TEST_F(InsertModeTest, ItsKeysLeaveTheModifyMenuOutAndEscapeEndsIt) {
     EXPECT_EQ(asked, 0) << "neither Insert, (Un)Delete nor Move asks for a number";
     EXPECT_EQ(Order(), before) << "Ctrl+U undoes nothing while inserting";
     Press(Qt::Key_Escape, Qt::NoModifier);
-    EXPECT_FALSE(m_frame->IsInsertPositionActive());
+    EXPECT_FALSE(m_frame->Document().IsInsertPositionActive());
     EXPECT_EQ(CurrentPcsSlot, 2);
     PressCtrl(Qt::Key_U);
     EXPECT_EQ(Order().size(), before.size() - 1) << "the normal keys are back";
@@ -697,7 +699,7 @@ TEST_F(InsertModeTest, ItsKeysLeaveTheModifyMenuOutAndEscapeEndsIt) {
     Insert(3);
     ent_tp* inserted = AddPoint(9);
     m_frame->Program().OutputFeature(inserted, 0, false);
-    ASSERT_FALSE(m_frame->IsInsertPositionActive());
+    ASSERT_FALSE(m_frame->Document().IsInsertPositionActive());
     PressCtrl(Qt::Key_U);
     EXPECT_EQ(Order().size(), before.size() - 1);
 }
@@ -716,7 +718,7 @@ TEST_F(InsertModeTest, ALibraryBlockIsNoInsertPoint) {
     });
     m_frame->SendMessage(WM_COMMAND, CProgramEdit::ID_INSERT);
     EXPECT_EQ(texts, std::vector<CString>{AfxLoadString(68)});
-    EXPECT_FALSE(m_frame->IsInsertPositionActive());
+    EXPECT_FALSE(m_frame->Document().IsInsertPositionActive());
     SetState(false, true, false, false, 0);
     EXPECT_FALSE(Update(CProgramEdit::ID_INSERT).enabled) << "not during a run";
 }
@@ -737,8 +739,8 @@ TEST_F(InsertModeTest, UnderDccTheTaughtPathLeadsIntoTheNextPath) {
     EXPECT_EQ(insert.GetPrevMotionFeature(), Program().FindFeatureByNumber(1));
     EXPECT_EQ(insert.GetNextMotionFeature(), next);
 
-    m_frame->pendingPath = new CPmacArray;
-    m_frame->pendingPath->AddIP(9, 9, 9, 0, 1, 1);
+    m_frame->Document().pendingPath = new CPmacArray;
+    m_frame->Document().pendingPath->AddIP(9, 9, 9, 0, 1, 1);
     m_frame->SendMessage(CProgramRun::WM_HAND_TAUGHT_PATH);
     ASSERT_EQ(next->motionPath->GetSize(), 3);
     EXPECT_DOUBLE_EQ(next->motionPath->GetFirstPt()->position[0], 9.0) << "the taught path first";

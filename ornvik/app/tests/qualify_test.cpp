@@ -53,7 +53,7 @@ protected:
         for (const auto& p : points) {
             auto* h = new hit_tp;
             for (int i = 0; i < 3; ++i) h->point[i] = p[i];
-            m_frame->session.AddHit(h);
+            m_frame->Document().session.AddHit(h);
         }
     }
     CString Text(int id) const {
@@ -99,7 +99,7 @@ TEST_F(QualifyTest, TheFitOfEachKindGivesTheTipDiameterAndTheCentreAsTheStylusSe
     for (const auto& c : cases) {
         TheStylusDb().Reset();
         OpenPage(c.type);
-        m_frame->session.command = c.command;
+        m_frame->Document().session.command = c.command;
         AddHits(c.hits);
         m_frame->Probe().QualifyFromHits();
         const Stylus_tp* stylus = TheStylusDb().GetCurrent();
@@ -121,7 +121,7 @@ TEST_F(QualifyTest, TheFitOfEachKindGivesTheTipDiameterAndTheCentreAsTheStylusSe
         EXPECT_NEAR(stylus->offset[2], z, 1e-9) << c.command;
         EXPECT_EQ(stylus->id, 1) << "a new stylus takes the next free number";
         EXPECT_EQ(TheStylusDb().GetPendingStylus(), nullptr);
-        EXPECT_EQ(m_frame->session.command, 0) << c.command;
+        EXPECT_EQ(m_frame->Document().session.command, 0) << c.command;
         EXPECT_TRUE(RecoveryCopyExists());
         m_frame->Measure().Measuring().ClearHits();
         CloseSheet();
@@ -130,9 +130,9 @@ TEST_F(QualifyTest, TheFitOfEachKindGivesTheTipDiameterAndTheCentreAsTheStylusSe
 
 TEST_F(QualifyTest, TheFirstStylusIntoADatabaseOfItsDefaultRecordBecomesTheReferenceAndIsSaved) {
     OpenPage(kBall);
-    EXPECT_EQ(m_frame->session.command, ID_QUALIFY_BALL_PAGE);
+    EXPECT_EQ(m_frame->Document().session.command, ID_QUALIFY_BALL_PAGE);
     AddHits(SphereHits(0.5625));
-    m_frame->session.command = ID_QUALIFY_BALL_PAGE;
+    m_frame->Document().session.command = ID_QUALIFY_BALL_PAGE;
     m_frame->Probe().QualifyFromHits();
     StylusDb& db = TheStylusDb();
     ASSERT_NE(db.GetReferenceStylus(), nullptr);
@@ -156,14 +156,14 @@ TEST_F(QualifyTest, TheFirstStylusIntoADatabaseOfItsDefaultRecordBecomesTheRefer
 
 TEST_F(QualifyTest, TooFewHitsStoreNothingWriteNoRecoveryCopyAndKeepTheCommand) {
     OpenPage(kBall);
-    m_frame->session.command = ID_QUALIFY_BALL_PAGE;
+    m_frame->Document().session.command = ID_QUALIFY_BALL_PAGE;
     AddHits({{4.5625, 4, 6}, {3.4375, 4, 6}, {4, 4.5625, 6}});
     m_frame->Probe().QualifyFromHits();
     EXPECT_EQ(TheStylusDb().GetCurrent(), nullptr);
     EXPECT_NE(TheStylusDb().GetPendingStylus(), nullptr) << "the stylus is still waiting for its result";
     EXPECT_EQ(TheStylusDb().CountNumbered(), 0);
     EXPECT_FALSE(RecoveryCopyExists());
-    EXPECT_EQ(m_frame->session.command, ID_QUALIFY_BALL_PAGE);
+    EXPECT_EQ(m_frame->Document().session.command, ID_QUALIFY_BALL_PAGE);
 }
 
 TEST_F(QualifyTest, QualifyingTheReferenceAgainTurnsTheOtherBallStyliIntoPreQualifiedOnes) {
@@ -177,7 +177,7 @@ TEST_F(QualifyTest, QualifyingTheReferenceAgainTurnsTheOtherBallStyliIntoPreQual
     db.RemoveDefaultTip();
     db.SetReferenceStylus(db.FindStylus(1));
     OpenPage(kBall, 1);
-    m_frame->session.command = ID_QUALIFY_BALL_PAGE;
+    m_frame->Document().session.command = ID_QUALIFY_BALL_PAGE;
     AddHits(SphereHits(0.5625));
     m_frame->Probe().QualifyFromHits();
     EXPECT_EQ(db.FindStylus(1)->qualType, kBall);
@@ -227,7 +227,7 @@ TEST_F(QualifyTest, ThePageShowsTheSphereInTheDisplayUnitAndTheCountsOfTheComman
 
     CModalResponderScope answer([](CModalRequest&) { return INT_PTR(IDOK); });
     page.OnSphereImage();
-    EXPECT_EQ(m_frame->session.command, ID_QUALIFY_BALL_MULTI);
+    EXPECT_EQ(m_frame->Document().session.command, ID_QUALIFY_BALL_MULTI);
 }
 
 TEST_F(QualifyTest, TheAutomaticCalibrationWaitsForItsStartHitThenAsksBeforeItMoves) {
@@ -240,8 +240,8 @@ TEST_F(QualifyTest, TheAutomaticCalibrationWaitsForItsStartHitThenAsksBeforeItMo
         CWnd* button = page.GetDlgItem(StylusCapturePts::IDC_AUTO_CALIBRATE);
         ASSERT_NE(button, nullptr);
         page.OnAutoCalibrate();
-        EXPECT_EQ(m_frame->session.command, ID_AUTO_CALIBRATE_START);
-        EXPECT_EQ(m_frame->session.requiredHits, 1);
+        EXPECT_EQ(m_frame->Document().session.command, ID_AUTO_CALIBRATE_START);
+        EXPECT_EQ(m_frame->Document().session.requiredHits, 1);
         EXPECT_EQ(page.GetRemainingHits(), 1);
         EXPECT_EQ(Text(StylusCapturePts::IDC_NOTE), CString("Capture a point along Stylus normal."));
         EXPECT_FALSE(button->IsWindowEnabled()) << "one start hit at a time";
@@ -258,8 +258,8 @@ TEST_F(QualifyTest, TheAutomaticCalibrationWaitsForItsStartHitThenAsksBeforeItMo
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked[0], CString("Press OK to start Auto Calibration"));
         EXPECT_TRUE(button->IsWindowEnabled()) << "the first hit is in";
-        EXPECT_EQ(m_frame->session.command, ID_QUALIFY_BALL_AUTO) << "left for probing by hand";
-        EXPECT_EQ(m_frame->session.requiredHits, c.required);
+        EXPECT_EQ(m_frame->Document().session.command, ID_QUALIFY_BALL_AUTO) << "left for probing by hand";
+        EXPECT_EQ(m_frame->Document().session.requiredHits, c.required);
         EXPECT_EQ(page.GetRemainingHits(), c.required);
         ASSERT_NE(m_frame->Probe().m_pSphereMoves, nullptr);
         EXPECT_NEAR(m_frame->Probe().m_pSphereMoves->m_dCentre[2], 6.0625, 1e-12) << "one radius beyond the hit";
@@ -282,7 +282,7 @@ TEST_F(QualifyTest, AnAutomaticCalibrationThatCannotRunSaysSoAndTheHandQualifica
     }
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_NE(asked[0].Find("\"Hits per Ring\" must lie in 3 to 9"), -1) << asked[0];
-    EXPECT_EQ(m_frame->session.command, ID_QUALIFY_BALL_PAGE);
+    EXPECT_EQ(m_frame->Document().session.command, ID_QUALIFY_BALL_PAGE);
 }
 
 TEST_F(QualifyTest, TheRightButtonOffersTheDefaultCountOnlyBeforeTheFirstHit) {
@@ -300,7 +300,7 @@ TEST_F(QualifyTest, TheRightButtonOffersTheDefaultCountOnlyBeforeTheFirstHit) {
     EXPECT_EQ(menus, 1);
     EXPECT_EQ(item, CString("Set Default Number of Points"));
     AddHits({{4.5625, 4, 6}});
-    m_frame->session.hitsTaken = 1;
+    m_frame->Document().session.hitsTaken = 1;
     page.OnRButtonDown(0, CPoint(10, 10));
     EXPECT_EQ(menus, 1) << "no menu after the first hit";
 }
@@ -338,7 +338,7 @@ TEST_F(QualifyTest, BackGoesToTheFirstPageThatAppliesAndCancelDropsANewStylus) {
     StylusCapturePts& page = OpenPage(kBall);
     page.OnCancel();
     EXPECT_EQ(TheStylusDb().GetPendingStylus(), nullptr);
-    EXPECT_EQ(m_frame->session.command, 0);
+    EXPECT_EQ(m_frame->Document().session.command, 0);
     EXPECT_EQ(StylusCapturePts::Open(), nullptr);
 }
 
@@ -356,8 +356,8 @@ TEST_F(QualifyTest, TheDefaultCountIsSetForTheBallQualificationAndKept) {
     }
     EXPECT_EQ(page.GetRemainingHits(), 9);
     EXPECT_EQ(AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Min. Qualify Hits", 5), 9);
-    EXPECT_EQ(m_frame->session.command, ID_QUALIFY_BALL_PAGE);
-    EXPECT_EQ(m_frame->session.requiredHits, 9);
+    EXPECT_EQ(m_frame->Document().session.command, ID_QUALIFY_BALL_PAGE);
+    EXPECT_EQ(m_frame->Document().session.requiredHits, 9);
 }
 
 TEST_F(QualifyTest, ThePageKeysBelongToThePageWhileItIsActive) {
@@ -374,10 +374,10 @@ TEST_F(QualifyTest, ThePageKeysBelongToThePageWhileItIsActive) {
         page.SendMessage(WM_HOTKEY, StylusCapturePts::kHotKeyRemoveHit, 0);
     }
     EXPECT_TRUE(said.empty()) << said.front();
-    EXPECT_EQ(m_frame->session.hitsTaken, 1) << "F2 took the last qualification hit back";
-    ASSERT_EQ(m_frame->session.HitCount(), 1);
-    EXPECT_EQ(m_frame->session.LastHit()->point[0], sphere[0][0]);
-    EXPECT_EQ(m_frame->session.command, ID_QUALIFY_BALL_PAGE) << "the qualification goes on";
+    EXPECT_EQ(m_frame->Document().session.hitsTaken, 1) << "F2 took the last qualification hit back";
+    ASSERT_EQ(m_frame->Document().session.HitCount(), 1);
+    EXPECT_EQ(m_frame->Document().session.LastHit()->point[0], sphere[0][0]);
+    EXPECT_EQ(m_frame->Document().session.command, ID_QUALIFY_BALL_PAGE) << "the qualification goes on";
     page.OnKillActive();
     EXPECT_EQ(StylusCapturePts::Open(), nullptr);
     for (int id = StylusCapturePts::kHotKeyRemoveHit; id <= StylusCapturePts::kHotKeyRecordPoint; ++id)
@@ -396,7 +396,7 @@ TEST_F(QualifyTest, TheEntryEditionKeepsOneQualifiedStylusNumberOne) {
     CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
         if (r.window != &dialog) return IDOK;
         EXPECT_EQ(StylusCapturePtsPim::Open(), &dialog);
-        EXPECT_EQ(m_frame->session.command, ID_QUALIFY_BALL_PAGE);
+        EXPECT_EQ(m_frame->Document().session.command, ID_QUALIFY_BALL_PAGE);
         EXPECT_NE(Read(&dialog, StylusCapturePtsPim::IDC_NOTE).Find("Probe the reference sphere"), -1);
         EXPECT_FALSE(dialog.GetDlgItem(StylusCapturePtsPim::IDC_SPHERE_SIZE)->IsWindowEnabled());
         EXPECT_EQ(db.GetPendingStylus()->id, 1);
@@ -414,7 +414,7 @@ TEST_F(QualifyTest, TheEntryEditionKeepsOneQualifiedStylusNumberOne) {
     db.GetRefSphereCentre(centre);
     EXPECT_NEAR(centre[2], 6.0, 1e-9);
     EXPECT_EQ(db.GetPendingStylus(), nullptr);
-    EXPECT_EQ(m_frame->session.command, 0);
+    EXPECT_EQ(m_frame->Document().session.command, 0);
 }
 
 TEST_F(QualifyTest, TheEntryEditionTakesATypedSphereSizeInTheDisplayUnit) {
@@ -439,7 +439,7 @@ TEST_F(QualifyTest, ALaserEntryCollectsScanLinesUnderItsCommandUntilF5) {
     EXPECT_TRUE(page.IsLaser());
     EXPECT_EQ(page.GetRemainingHits(), 0);
     EXPECT_NE(Text(StylusCapturePts::IDC_NOTE).Find("Qualify the RPS Laser."), -1);
-    EXPECT_EQ(m_frame->session.command, ID_DIGITIZE_REF_SPHERE) << "current while scan lines are captured";
+    EXPECT_EQ(m_frame->Document().session.command, ID_DIGITIZE_REF_SPHERE) << "current while scan lines are captured";
     EXPECT_TRUE(page.GetDlgItem(StylusCapturePts::IDC_CAPTURE_SCAN)->IsWindowEnabled()) << "it captures scan lines";
     std::vector<CString> said;
     CModalResponderScope answer([&](CModalRequest& r) {
@@ -447,7 +447,7 @@ TEST_F(QualifyTest, ALaserEntryCollectsScanLinesUnderItsCommandUntilF5) {
         return INT_PTR(IDOK);
     });
     page.SendMessage(WM_HOTKEY, StylusCapturePts::kHotKeyEndFeature, 0);
-    EXPECT_EQ(m_frame->session.command, 0) << "F5 ends the capture";
+    EXPECT_EQ(m_frame->Document().session.command, 0) << "F5 ends the capture";
     EXPECT_EQ(TheStylusDb().CountNumbered(), 0) << "the scan computes no stylus";
 }
 

@@ -115,8 +115,8 @@ protected:
 
     // A fresh current program with its header step.
     MainObject& NewProgram() {
-        m_frame->DeleteProgramObject(1);
-        MainObject* program = m_frame->EnsureProgramObject(1);
+        m_frame->Document().DeleteProgramObject(1);
+        MainObject* program = m_frame->Document().EnsureProgramObject(1);
         program->CreateHeaderStep();
         return *program;
     }
@@ -151,8 +151,8 @@ protected:
         if (!FileExists(path)) {
             FAIL() << "the fixture program " << path << " is missing";
         }
-        ASSERT_TRUE(LoadProgram(*m_frame, path, true)) << path;
-        m_frame->programFileName = path;
+        ASSERT_TRUE(LoadProgram(m_frame->Document(), path, true)) << path;
+        m_frame->Document().programFileName = path;
         // The circle's slot stands for the instrument's own system.
         PcsTable[12].number = -1;
     }
@@ -182,7 +182,7 @@ TEST_F(QuickViewFixtureTest, EachKindOfTheFixtureListsItsSection) {
         {8, {"PCS Intersect Point", "\tAXY: ", "Length Side One"}, {"Length Side Two", "\tAYZ: "}},
     };
     for (const auto& row : rows) {
-        const ent_tp* step = m_frame->GetProgramObject(1)->FindFeatureByNumber(row.number);
+        const ent_tp* step = m_frame->Document().GetProgramObject(1)->FindFeatureByNumber(row.number);
         ASSERT_TRUE(step) << row.number;
         m_frame->m_GraphicWin.m_Selection.RemoveAll();
         m_frame->m_GraphicWin.m_Selection.Add(step->GetUniqueId() + CGraphicSelection::kIdOffset);
@@ -280,7 +280,7 @@ TEST_F(QuickViewFixtureTest, TheStatisticsCountTheStepsByKind) {
                              "\tCircle Features: 1", "\tPlane Features: 1", "\tCone Features: 0",
                              "\tSlot/Web Features: 1", "\tAction Features: 1", "\tProbe Features: 0"})
         EXPECT_EQ(CountOf(lines, line), 1) << line << "\n" << Joined(lines);
-    m_frame->DeleteProgramObject(1);
+    m_frame->Document().DeleteProgramObject(1);
     m_frame->UpdateCmdUI();
     const UINT id = MenuCommandByText(m_frame->GetMenu(), "Inspection Db Stats");
     EXPECT_NE(m_frame->GetMenu()->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED, 0u);
@@ -395,10 +395,10 @@ TEST_F(QuickViewTest, WithTheTestOnRunAProgramWithWarningsDoesNotStart) {
         EXPECT_EQ(questioned, warnings) << Joined(asked);
         EXPECT_EQ(!viewer.empty() && viewer.front() == "Motion Map Test", warnings);
         // The run took the program as its master only when it started.
-        EXPECT_EQ(m_frame->GetProgramObject(2) != nullptr, !warnings) << Joined(asked);
+        EXPECT_EQ(m_frame->Document().GetProgramObject(2) != nullptr, !warnings) << Joined(asked);
         m_frame->OnStopAutoRun();
         AfxPumpUntilIdle();
-        m_frame->DeleteProgramObject(2);
+        m_frame->Document().DeleteProgramObject(2);
     }
     m_frame->Settings().m_bDcc = 0;
 }

@@ -218,7 +218,7 @@ class ReachableTest : public CommandStateTest {
 protected:
     void Enter(State state, bool run = false, bool locked = false) {
         SetState(state == State::Dcc, run, false, locked, 10);
-        if (state == State::Features && m_frame->featureCount < 1) AddTestPoint();
+        if (state == State::Features && m_frame->Document().featureCount < 1) AddTestPoint();
         const bool diagnostic = state == State::Diagnostic;
         if (m_frame->m_pCommands->Offline().m_bDiagnosticTools != diagnostic)
             m_frame->SendMessage(WM_COMMAND, CMainWndOffline::ID_DIAGNOSTIC_TOOLS);
@@ -301,7 +301,7 @@ TEST_F(ReachableTest, TheDeletionOfDataPointsTakesOneSelectedPointCloud) {
     EXPECT_GE(Bar(2435)->CommandToIndex(id), 0);
     EXPECT_FALSE(Update(id).enabled) << "nothing selected";
     AddTestPoint();
-    ent_tp* step = static_cast<ent_tp*>(m_frame->GetProgramObject(1)->steps->GetTail());
+    ent_tp* step = static_cast<ent_tp*>(m_frame->Document().GetProgramObject(1)->steps->GetTail());
     m_frame->m_GraphicWin.m_Selection.Add(step->uniqueId + CGraphicSelection::kIdOffset);
     EXPECT_FALSE(Update(id).enabled) << "a point is no cloud";
     step->kind = kKindCloud;
@@ -374,7 +374,7 @@ TEST_F(ReachableTest, EveryMenuItemKeyAndButtonReachesAHandlerThatTakesIt) {
     Enter(State::Diagnostic);
     walk();
     Enter(State::Features);
-    ent_tp* step = static_cast<ent_tp*>(m_frame->GetProgramObject(1)->steps->GetTail());
+    ent_tp* step = static_cast<ent_tp*>(m_frame->Document().GetProgramObject(1)->steps->GetTail());
     m_frame->m_GraphicWin.m_Selection.Add(step->uniqueId + CGraphicSelection::kIdOffset);
     walk();
     step->kind = kKindCloud;
@@ -395,7 +395,8 @@ TEST_F(ReachableTest, EveryMenuItemKeyAndButtonReachesAHandlerThatTakesIt) {
         p.first = at;
         p.second = vector;
         p.location = at;
-        m_frame->AddFeature(kind == kKindLine ? NewLinePlaneFeature(*m_frame, kind, p) : NewPlaneFeature(*m_frame, p));
+        m_frame->AddFeature(kind == kKindLine ? NewLinePlaneFeature(m_frame->Document(), kind, p)
+                                              : NewPlaneFeature(m_frame->Document(), p));
     };
     const auto circle = [&](const double* at) {
         CircleParams p;
@@ -405,7 +406,7 @@ TEST_F(ReachableTest, EveryMenuItemKeyAndButtonReachesAHandlerThatTakesIt) {
         p.sweepAngle = 360;
         p.sizeMode = '6';
         p.plane = '8';
-        m_frame->AddFeature(NewCircleFeature(*m_frame, p));
+        m_frame->AddFeature(NewCircleFeature(m_frame->Document(), p));
     };
     linePlane(kKindLine, o, x);
     linePlane(kKindLine, y, d);
@@ -425,7 +426,7 @@ TEST_F(ReachableTest, EveryMenuItemKeyAndButtonReachesAHandlerThatTakesIt) {
         p.radius = 0.5;
         p.sizeMode = '6';
         p.plane = '8';
-        m_frame->AddFeature(NewCylinderFeature(*m_frame, p));
+        m_frame->AddFeature(NewCylinderFeature(m_frame->Document(), p));
     }
     linePlane(kKindPlane, up, z);
     walk();
@@ -439,7 +440,7 @@ TEST_F(ReachableTest, EveryMenuItemKeyAndButtonReachesAHandlerThatTakesIt) {
         p.sizeMode = '6';
         p.plane = '8';
         p.angleDegrees = 9.46;
-        m_frame->AddFeature(NewConeFeature(*m_frame, p));
+        m_frame->AddFeature(NewConeFeature(m_frame->Document(), p));
     }
     walk();
     // A laser stylus and the line laser.
@@ -496,8 +497,8 @@ TEST_F(ReachableTest, HelpAboutShowsTheProductItsVersionAndTheMachineInterface) 
 TEST_F(ReachableTest, TheBracketKeyOpensTheNewestProgramOfTheRecentList) {
     AddTestPoint();
     const CString path = PathJoin(AfxGetDefaultInspectionFolder(), "Last.OVK");
-    m_frame->programFileName = path;
-    m_frame->askFileName = 0;
+    m_frame->Document().programFileName = path;
+    m_frame->Document().askFileName = 0;
     Choose({"&File", "&Save"});
     ASSERT_TRUE(FileExists(path));
     {
@@ -506,7 +507,7 @@ TEST_F(ReachableTest, TheBracketKeyOpensTheNewestProgramOfTheRecentList) {
     }
     const auto points = [&] {
         int n = 0;
-        const CObList* steps = m_frame->GetProgramObject(1)->steps;
+        const CObList* steps = m_frame->Document().GetProgramObject(1)->steps;
         for (POSITION at = steps ? steps->GetHeadPosition() : nullptr; at;)
             n += static_cast<const ent_tp*>(steps->GetNext(at))->kind == kKindPoint;
         return n;
@@ -515,7 +516,7 @@ TEST_F(ReachableTest, TheBracketKeyOpensTheNewestProgramOfTheRecentList) {
     AfxGetProfile().WriteProfileString("Recent File List", "File1", path.c_str());
     CModalResponderScope answer([](CModalRequest& r) -> INT_PTR { return r.defaultResult; });
     TypeKey(m_frame->GetClientWidget(), Qt::Key_BracketLeft);
-    EXPECT_EQ(m_frame->programFileName, path);
+    EXPECT_EQ(m_frame->Document().programFileName, path);
     EXPECT_EQ(points(), 1);
 }
 
@@ -547,17 +548,17 @@ TEST_F(ReachableTest, TheRecognitionButtonShowsAndHidesTheAutoBoxPalette) {
 // What the measuring code posts to the main window: 825 after each line of the 2-D scan starts the next
 // line afresh, 239 from the number pad's 'E' opens the vector-point dialog.
 TEST_F(ReachableTest, ThePostedScanLineAndTargetEntryCommandsAreTaken) {
-    m_frame->session.requiredHits = 10000;
-    m_frame->session.hitsTaken = 7;
+    m_frame->Document().session.requiredHits = 10000;
+    m_frame->Document().session.hitsTaken = 7;
     // Posted as hit entry posts it after a line: no menu, key or button gives these two.
     m_frame->PostCommand(ID_SURFACE_TRACING_2D);
     AfxPumpUntilIdle();
-    EXPECT_EQ(m_frame->session.command, int(ID_SURFACE_TRACING_2D));
-    EXPECT_EQ(m_frame->session.requiredHits, 0);
-    EXPECT_EQ(m_frame->session.hitsTaken, 0);
+    EXPECT_EQ(m_frame->Document().session.command, int(ID_SURFACE_TRACING_2D));
+    EXPECT_EQ(m_frame->Document().session.requiredHits, 0);
+    EXPECT_EQ(m_frame->Document().session.hitsTaken, 0);
     EXPECT_EQ(systemState.approachDir1, 'D');
     EXPECT_EQ(m_frame->m_StatusWnd.GetStatusText(), "Perform surface tracing.");
-    m_frame->session.command = 0;
+    m_frame->Document().session.command = 0;
 
     CModalResponderScope answer([](CModalRequest& r) -> INT_PTR { return r.defaultResult; });
     m_frame->PostCommand(ID_TARGET_ENTRY);
@@ -596,7 +597,7 @@ TEST_F(ReachableTest, TheProfileEvaluatorSetsTheGraphicsWindowsWhiskerPlot) {
 // Analysis/Whiskers Out of Band Only turns the graphics window's option on and off, shows it as a check
 // mark and keeps it on the program's first step.
 TEST_F(ReachableTest, TheWhiskersOutOfBandOptionIsCheckedAndKeptOnTheFirstStep) {
-    const MainObject* program = m_frame->GetProgramObject(1);
+    const MainObject* program = m_frame->Document().GetProgramObject(1);
     ASSERT_TRUE(program && program->steps && !program->steps->IsEmpty());
     const auto* first = static_cast<const ent_tp*>(program->steps->GetHead());
     for (bool on : {true, false}) {

@@ -32,8 +32,8 @@ protected:
     // asking for more hits than it gets; the candidate bits after the last.
     int Bits(int command, const std::vector<P3>& hits, const std::vector<P3>& approaches) {
         m_frame->Measure().Measuring().ClearHits();
-        m_frame->session.command = command;
-        m_frame->session.requiredHits = 999;
+        m_frame->Document().session.command = command;
+        m_frame->Document().session.requiredHits = 999;
         for (size_t n = 0; n < hits.size(); ++n) {
             const P3& a = approaches[n < approaches.size() ? n : approaches.size() - 1];
             EXPECT_TRUE(m_frame->Measure().OnPoint(hits[n].x, hits[n].y, hits[n].z, 0.0, 1, 0.0, a.x, a.y, a.z));
@@ -130,7 +130,7 @@ TEST_F(RecognitionTest, AMeasureButtonClosesTheAutoBoxFeatureAndHidesTheBar) {
     HighestPcsSlot = 9;  // a part system exists, so the first hit does not start the quick one
     ASSERT_FALSE(m_frame->m_MeasureBar.IsWindowVisible());
     BoreHit(0);
-    EXPECT_EQ(m_frame->session.command, ID_AUTO_FEATURE);
+    EXPECT_EQ(m_frame->Document().session.command, ID_AUTO_FEATURE);
     EXPECT_TRUE(m_frame->m_MeasureBar.IsWindowVisible());
     for (int n = 1; n < 4; ++n) BoreHit(n);
     EXPECT_EQ(ListedHits(), 4);
@@ -140,7 +140,7 @@ TEST_F(RecognitionTest, AMeasureButtonClosesTheAutoBoxFeatureAndHidesTheBar) {
     ASSERT_NE(circle, nullptr);
     EXPECT_EQ(circle->HitCount(), 4);
     EXPECT_NEAR(circle->block.circle.radius, 0.5, 1e-9);
-    EXPECT_EQ(m_frame->session.command, 0);
+    EXPECT_EQ(m_frame->Document().session.command, 0);
     EXPECT_FALSE(m_frame->m_MeasureBar.IsWindowVisible());
 }
 

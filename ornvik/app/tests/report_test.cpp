@@ -42,7 +42,7 @@ protected:
         const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         m_pdf = std::filesystem::path(ORNVIK_ARTEFACT_DIR) / ("report-" + test + ".pdf");
         std::filesystem::remove(m_pdf);
-        MainObject* program = m_frame->EnsureProgramObject(1);
+        MainObject* program = m_frame->Document().EnsureProgramObject(1);
         ent_tp* circle = Feature(1, kKindCircle, 1.0, 2.0, 0.0);
         circle->block.circle.centre[0] = 1.0, circle->block.circle.centre[1] = 2.0;
         circle->block.circle.normal[2] = 1.0;
@@ -119,8 +119,8 @@ TEST_F(ReportCommandTest, OutOfToleranceOnlyPrintsTheFeaturesOfTheProgramNowOutO
     EXPECT_EQ(earlier.find("Circle"), CString::npos) << earlier;
 
     // A fresh program: its point of the same number lies on its nominal, its circle is too large.
-    m_frame->DeleteProgramObject(1);
-    MainObject* program = m_frame->EnsureProgramObject(1);
+    m_frame->Document().DeleteProgramObject(1);
+    MainObject* program = m_frame->Document().EnsureProgramObject(1);
     ent_tp* point = Feature(2, kKindPoint, 2.9, 4.0, 5.0);
     for (int k = 0; k < 3; ++k) point->block.point.point[k] = point->block.point.rawPoint[k] = point->location[k];
     point->SetTolerance('X', 2.9, 0.01, -0.01, 1, false);
@@ -140,7 +140,7 @@ TEST_F(ReportCommandTest, OutOfToleranceOnlyPrintsTheFeaturesOfTheProgramNowOutO
 }
 
 TEST_F(ReportCommandTest, PrintOffersThePdfBesideTheProgramAndThenTheLastFilePrintedInto) {
-    m_frame->programFileName = PathJoin(AfxGetDefaultInspectionFolder(), "Bracket.OVK");
+    m_frame->Document().programFileName = PathJoin(AfxGetDefaultInspectionFolder(), "Bracket.OVK");
     std::vector<CString> offered;
     CModalResponderScope scope([&](CModalRequest& request) -> INT_PTR {
         auto* dialog = dynamic_cast<CPrintDialog*>(request.window);

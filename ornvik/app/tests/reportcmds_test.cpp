@@ -37,12 +37,12 @@ protected:
     }
     // The step code of the program's last step, 0 when the last record is no step.
     int LastStepCode() {
-        const MainObject* program = m_frame->GetProgramObject(1);
+        const MainObject* program = m_frame->Document().GetProgramObject(1);
         if (!program || program->steps->IsEmpty()) return 0;
         const auto* last = static_cast<const ent_tp*>(program->steps->GetTail());
         return last->kind == kKindStep ? last->GetStepCode() : 0;
     }
-    int StepCount() { return m_frame->GetProgramObject(1)->steps->GetCount(); }
+    int StepCount() { return m_frame->Document().GetProgramObject(1)->steps->GetCount(); }
     // The key of the Report Control Center, as the operator presses it.
     void PressF8() {
         QTest::keyClick(m_frame->GetSafeHwnd(), Qt::Key_F8);
@@ -81,9 +81,9 @@ TEST_F(ReportStepTest, AttachingTheReportChoiceRecordsItsStep) {
         });
         PressF8();
         EXPECT_EQ(LastStepCode(), c.code) << c.command;
-        const auto* step = static_cast<const ent_tp*>(m_frame->GetProgramObject(1)->steps->GetTail());
+        const auto* step = static_cast<const ent_tp*>(m_frame->Document().GetProgramObject(1)->steps->GetTail());
         EXPECT_EQ(step->GetStepText(), CString(c.listed)) << c.command;
-        EXPECT_EQ(m_frame->session.command, c.command);
+        EXPECT_EQ(m_frame->Document().session.command, c.command);
         EXPECT_EQ(systemState.reportTaggedOnly, c.tags);
         EXPECT_EQ(systemState.reportSpcOnly, c.spc);
         EXPECT_TRUE(FileExists(SystemFolder() + "RECOVER.TMP")) << c.command;
@@ -212,7 +212,7 @@ protected:
         StylusDbList::WriteSlot(1, "Stylus.db");
         StylusDbList::WriteCurrent("Stylus.db");
         AddTestPoint();
-        m_frame->GetProgramObject(1)->SetFirstStepText("Shop.db", false);
+        m_frame->Document().GetProgramObject(1)->SetFirstStepText("Shop.db", false);
         path = SystemFolder() + "part.ovk";
         {
             CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
@@ -253,7 +253,7 @@ TEST_F(ProgramDatabaseTest, SwitchMakesTheProgramsDatabaseFromItsStyli) {
     EXPECT_EQ(StylusDbList::ReadSlot(2), CString("Shop.db"));
     EXPECT_TRUE(TheStylusDb().HasStylus(3));
     EXPECT_TRUE(FileExists(SystemFolder() + "Shop.db"));
-    EXPECT_EQ(m_frame->programFileName, path);
+    EXPECT_EQ(m_frame->Document().programFileName, path);
 }
 
 TEST_F(ProgramDatabaseTest, CancelEndsTheOpenAndLeavesTheDatabase) {
@@ -278,6 +278,6 @@ TEST_F(ProgramDatabaseTest, OpeningAProgramEndsTheEmbeddedStyliAsTheActiveDataba
     EXPECT_EQ(StylusDb::GetFileName(), CString("Stylus.db"));
     EXPECT_TRUE(db.HasStylus(2));
     EXPECT_FALSE(db.HasStylus(9));
-    EXPECT_EQ(m_frame->GetProgramObject(1)->GetFirstStepText(""), CString("Stylus.db"));
+    EXPECT_EQ(m_frame->Document().GetProgramObject(1)->GetFirstStepText(""), CString("Stylus.db"));
 }
 }  // namespace

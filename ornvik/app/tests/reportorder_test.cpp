@@ -41,7 +41,7 @@ protected:
         systemState.reportTaggedOnly = 0;
         AppTest::TearDown();
     }
-    MainObject* Program() { return m_frame->GetProgramObject(1); }
+    MainObject* Program() { return m_frame->Document().GetProgramObject(1); }
     CDataArray& Header() {
         ent_tp* header = Program()->GetHeaderStep();
         if (!header->attributes) header->CreateDataArray();
@@ -158,7 +158,7 @@ TEST_F(ReportOrderTest, SavingWithPrintAtEndKeepsOneOrderedReportStepAndSavingWi
     EXPECT_EQ(stored->values[1] & 0xFFFF, 1u);
     EXPECT_EQ(Header().GetAttribInt(kKeyReportOrder1, 0), 1);
     EXPECT_EQ(OrderedReportSteps(), 1);
-    EXPECT_TRUE(m_frame->reportState.order.Entries().empty()) << "the program holds it only while open";
+    EXPECT_TRUE(m_frame->Document().reportState.order.Entries().empty()) << "the program holds it only while open";
 
     // Saved again with the option still on: the order reads back, no question, still one step.
     CString order;
@@ -239,13 +239,13 @@ TEST_F(ReportOrderTest, InsertAppendsWithoutAChosenEntryAndRemovingTheSecondOfFo
             Click(source, 2);
             EXPECT_TRUE(PressCaption(&dialog, "&Insert >>"));
             EXPECT_EQ(TreeText(order), "1 -Z Point|2 -Z Point|3 -Z Point|4 -Z Point|");
-            EXPECT_EQ(Positions(m_frame->reportState.order.Entries()), (std::vector<unsigned>{0, 1, 2, 3}));
+            EXPECT_EQ(Positions(m_frame->Document().reportState.order.Entries()), (std::vector<unsigned>{0, 1, 2, 3}));
             EXPECT_EQ(order.GetSelectedItem(), nullptr) << "the order choice is cleared";
 
             Click(order, 1);
             EXPECT_TRUE(PressCaption(&dialog, "&Remove"));
             EXPECT_EQ(TreeText(order), "1 -Z Point|3 -Z Point|4 -Z Point|");
-            EXPECT_EQ(Positions(m_frame->reportState.order.Entries()), (std::vector<unsigned>{0, 1, 2}));
+            EXPECT_EQ(Positions(m_frame->Document().reportState.order.Entries()), (std::vector<unsigned>{0, 1, 2}));
 
             // The last entry up, then the first down.
             Click(order, 2);
@@ -253,7 +253,7 @@ TEST_F(ReportOrderTest, InsertAppendsWithoutAChosenEntryAndRemovingTheSecondOfFo
             Click(order, 0);
             EXPECT_TRUE(PressCaption(&dialog, "Move Down"));
             EXPECT_EQ(TreeText(order), "4 -Z Point|1 -Z Point|3 -Z Point|");
-            EXPECT_EQ(Positions(m_frame->reportState.order.Entries()), (std::vector<unsigned>{0, 1, 2}));
+            EXPECT_EQ(Positions(m_frame->Document().reportState.order.Entries()), (std::vector<unsigned>{0, 1, 2}));
             EXPECT_TRUE(PressCaption(&dialog, "Cancel"));
         },
         {IDNO});
@@ -288,7 +288,7 @@ TEST_F(ReportOrderTest, TheButtonsFollowTheTreeTheOperatorWorksIn) {
         }
         EXPECT_TRUE(PressCaption(&dialog, "&Clear All"));
         EXPECT_EQ(order.GetCount(), 0u);
-        EXPECT_TRUE(m_frame->reportState.order.Entries().empty());
+        EXPECT_TRUE(m_frame->Document().reportState.order.Entries().empty());
         EXPECT_TRUE(PressCaption(&dialog, "OK"));
     });
 }

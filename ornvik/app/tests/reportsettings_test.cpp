@@ -135,8 +135,8 @@ TEST_F(ReportSettingsTest, TheSymbolsAreCutToThreeCharactersAndTheResetsPutBackT
     // Windows-1252 in the profile, UTF-8 on the screen.
     EXPECT_EQ(AfxGetProfile().GetProfileString("Tag Defaults", "PE Symbol"), CString("\x95"));
     EXPECT_EQ(AfxGetProfile().GetProfileString("Tag Defaults", "SPC Symbol"), CString("\xA7"));
-    EXPECT_EQ(m_frame->reportState.peSymbol, CString("\u2022"));
-    EXPECT_EQ(m_frame->reportState.spcSymbol, CString("\u00A7"));
+    EXPECT_EQ(m_frame->Document().reportState.peSymbol, CString("\u2022"));
+    EXPECT_EQ(m_frame->Document().reportState.spcSymbol, CString("\u00A7"));
     OnPage([&](CPropertySheet& sheet, CReportConfig& page) {
         EXPECT_EQ(Read(&page, CReportConfig::IDC_PE_SYMBOL), CString("\u2022")) << "read back from the profile";
         PressButton(&sheet, IDCANCEL);
@@ -193,7 +193,7 @@ TEST_F(ReportSettingsTest, TheWatermarkTextIsEditableOnlyWithTheWatermarkAndAppl
     EXPECT_EQ(profile.GetProfileString(kSystem, "OOT Msg Text"), CString("REJECTED PART"));
     EXPECT_EQ(systemState.companyName, CString("Acme Gauging"));
     EXPECT_EQ(systemState.ootMessageFlag, 1);
-    EXPECT_FALSE(m_frame->reportState.summary);
+    EXPECT_FALSE(m_frame->Document().reportState.summary);
 
     OnPage([&](CPropertySheet& sheet, CReportConfig& page) {
         EXPECT_TRUE(page.IsDlgButtonChecked(CReportConfig::IDC_WATERMARK)) << "the program-wide flag";

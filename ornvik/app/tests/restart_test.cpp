@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(RestartOptionsTest, F10OffersTheProgramAgainAndTheRowsItsStateAllows) {
-    m_frame->programFileName = "/parts/A12.OVK";
+    m_frame->Document().programFileName = "/parts/A12.OVK";
     struct Seen {
         CString rerun, gauge;
         bool runSteps, gaugeShown, concise;
@@ -121,7 +121,7 @@ TEST_F(RestartOptionsTest, RunStepsAfterARunAsksForTheStepInJumpMode) {
     });
     PressF10();
     EXPECT_EQ(jumpModes, 1);
-    EXPECT_NE(m_frame->GetProgramObject(2), nullptr) << "the program became the run's master";
+    EXPECT_NE(m_frame->Document().GetProgramObject(2), nullptr) << "the program became the run's master";
 }
 
 TEST_F(RestartOptionsTest, TheDialogReopensWhereItWasLeft) {

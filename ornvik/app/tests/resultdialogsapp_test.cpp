@@ -33,8 +33,8 @@ protected:
         ASSERT_NE(Start(), nullptr);
     }
     ent_tp* AddNumbered(ent_tp* step) {
-        step->featureNumber = ++m_frame->lastFeatureNumber;
-        step->AssignUniqueId(m_frame->runStatus.Active());
+        step->featureNumber = ++m_frame->Document().lastFeatureNumber;
+        step->AssignUniqueId(m_frame->Document().runStatus.Active());
         return m_frame->AddFeature(step);
     }
     ent_tp* AddCircle(double radius) {

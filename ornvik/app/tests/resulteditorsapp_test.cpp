@@ -24,8 +24,8 @@ protected:
         point->method = method;
         point->plane = '8';
         point->location[0] = 1.0, point->location[1] = 2.0, point->location[2] = 3.0;
-        point->featureNumber = ++m_frame->lastFeatureNumber;
-        point->AssignUniqueId(m_frame->runStatus.Active());
+        point->featureNumber = ++m_frame->Document().lastFeatureNumber;
+        point->AssignUniqueId(m_frame->Document().runStatus.Active());
         return m_frame->AddFeature(point);
     }
 };

@@ -34,8 +34,8 @@ TEST_F(ResultMenuAppTest, SwitchDiaRadFromTheMenuOfACircleRowTurnsItsSizeRow) {
     circle->block.circle.normal[2] = 1.0;
     circle->block.circle.radius = 0.5;
     circle->block.circle.sizeMode = '2';
-    circle->featureNumber = ++m_frame->lastFeatureNumber;
-    circle->AssignUniqueId(m_frame->runStatus.Active());
+    circle->featureNumber = ++m_frame->Document().lastFeatureNumber;
+    circle->AssignUniqueId(m_frame->Document().runStatus.Active());
     circle = m_frame->AddFeature(circle);
     ASSERT_NE(circle, nullptr);
     m_frame->m_ResultWin.FillList(false, 1, false);

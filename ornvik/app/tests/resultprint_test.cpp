@@ -39,7 +39,7 @@ protected:
         m_pdf = std::filesystem::path(ORNVIK_ARTEFACT_DIR) / ("resultprint-" + test + ".pdf");
         std::filesystem::remove(m_pdf);
         // A circle in tolerance and a point out of tolerance in X.
-        MainObject* program = m_frame->EnsureProgramObject(1);
+        MainObject* program = m_frame->Document().EnsureProgramObject(1);
         auto* circle = new ent_tp;
         circle->kind = kKindCircle;
         circle->method = 'M';
@@ -57,8 +57,8 @@ protected:
             point->location[k] = point->block.point.point[k] = point->block.point.rawPoint[k] = 3.0 + k;
         point->SetTolerance('X', 2.9, 0.01, -0.01, 1, false);
         for (ent_tp* f : {circle, point}) {
-            f->featureNumber = ++m_frame->lastFeatureNumber;
-            f->AssignUniqueId(m_frame->runStatus.Active());
+            f->featureNumber = ++m_frame->Document().lastFeatureNumber;
+            f->AssignUniqueId(m_frame->Document().runStatus.Active());
             program->steps->AddTail(f);
         }
         m_frame->m_ResultWin.FillList(false, 1, false);

@@ -37,7 +37,7 @@ protected:
         AppTest::SetUp();
         ASSERT_NE(Start(), nullptr);
         m_frame->SendMessage(WM_COMMAND, CProgramEdit::ID_TOGGLE_EDIT_HISTORY);
-        m_frame->session.command = 42;
+        m_frame->Document().session.command = 42;
         m_frame->m_nLastCommand = 7;
     }
     void TearDown() override {
@@ -88,19 +88,19 @@ TEST_F(OutputFeatureTest, TheMeasuringRoutinesOutputThroughTheSameDispatcher) {
     m_step.reset(MakeCircle(6));
     ResultWin& list = m_frame->m_ResultWin;
     const int before = list.GetCount();
-    m_frame->AnnounceCompleted(m_step.get(), FeatureCompletion::kListed);
+    m_frame->Document().AnnounceCompleted(m_step.get(), FeatureCompletion::kListed);
     EXPECT_EQ(list.GetCount(), before + 5);
     EXPECT_EQ(int(list.GetItemData(before)), 1000006);
 }
 
 TEST_F(OutputFeatureTest, OutsideARunTheMasterProgramIsFreed) {
-    m_frame->EnsureProgramObject(2);
+    m_frame->Document().EnsureProgramObject(2);
     OutputLines(MakeCircle(3), 1);
-    EXPECT_EQ(m_frame->GetProgramObject(2), nullptr);
+    EXPECT_EQ(m_frame->Document().GetProgramObject(2), nullptr);
 }
 
 TEST_F(OutputFeatureTest, TheFileCommandsRefillTheListFromTheProgram) {
-    MainObject* program = m_frame->GetProgramObject(1);
+    MainObject* program = m_frame->Document().GetProgramObject(1);
     ASSERT_NE(program, nullptr);
     program->steps->AddTail(MakeCircle(9));
     m_frame->m_ResultWin.ResetContent();
@@ -113,7 +113,7 @@ TEST_F(OutputFeatureTest, TheFileCommandsRefillTheListFromTheProgram) {
 
 // A program of steps lists each as its row, in program order, through the window's own dispatcher.
 TEST_F(OutputFeatureTest, ARefillListsTheRowsOfTheProgramsSteps) {
-    MainObject* program = m_frame->GetProgramObject(1);
+    MainObject* program = m_frame->Document().GetProgramObject(1);
     ASSERT_NE(program, nullptr);
     auto step = [&](int number, int code, const CString& text) {
         auto* s = new ent_tp;
@@ -168,7 +168,8 @@ protected:
             }
             opened.push_back(dlg->m_nFeatureNumber);
             EXPECT_EQ(dlg->m_nHighest, dlg->m_nFeatureNumber);
-            EXPECT_EQ(dlg->GetStep(), m_frame->GetProgramObject(1)->FindFeatureByNumber(dlg->m_nFeatureNumber));
+            EXPECT_EQ(dlg->GetStep(),
+                      m_frame->Document().GetProgramObject(1)->FindFeatureByNumber(dlg->m_nFeatureNumber));
             return IDCANCEL;
         });
         act();
@@ -191,9 +192,9 @@ TEST_F(ApplyReportOffsetTest, TheMenuAndCtrlYOpenTheOffsetsOfTheLastFeatureButNe
     auto command = [this] { m_frame->SendMessage(WM_COMMAND, ID_APPLY_REPORT_OFFSET, 0); };
     EXPECT_TRUE(Opened(command).empty()) << "nothing on an empty program";
 
-    m_frame->GetProgramObject(1)->steps->AddTail(MakeCircle(1));
-    m_frame->GetProgramObject(1)->steps->AddTail(MakeCircle(2));
-    m_frame->lastFeatureNumber = 2;
+    m_frame->Document().GetProgramObject(1)->steps->AddTail(MakeCircle(1));
+    m_frame->Document().GetProgramObject(1)->steps->AddTail(MakeCircle(2));
+    m_frame->Document().lastFeatureNumber = 2;
     EXPECT_EQ(MenuState(), 0u);
     EXPECT_EQ(Opened(command), std::vector<int>{2});
     EXPECT_EQ(Opened([this] { PressCtrlY(); }), std::vector<int>{2});

@@ -31,8 +31,8 @@ protected:
         circle->block.circle.normal[2] = 1.0;
         circle->block.circle.radius = 0.5;
         circle->block.circle.sizeMode = '2';
-        circle->featureNumber = ++m_frame->lastFeatureNumber;
-        circle->AssignUniqueId(m_frame->runStatus.Active());
+        circle->featureNumber = ++m_frame->Document().lastFeatureNumber;
+        circle->AssignUniqueId(m_frame->Document().runStatus.Active());
         return m_frame->AddFeature(circle);
     }
     // Picks the steps' rows with the mouse (Ctrl held after the first), right-clicks the last one and
@@ -65,7 +65,7 @@ protected:
         AfxPumpUntilIdle();
         return chosen;
     }
-    int StepCount() const { return m_frame->GetProgramObject(1)->steps->GetCount(); }
+    int StepCount() const { return m_frame->Document().GetProgramObject(1)->steps->GetCount(); }
 };
 }  // namespace
 
@@ -89,7 +89,7 @@ TEST_F(ResultStepsAppTest, DeletePermanentlyFromTheMenuRemovesThePickedRowAndRen
     EXPECT_EQ(StepCount(), before) << "declined";
     ASSERT_TRUE(ChooseOnRows({a}, "Delete Permanently", IDYES));
     EXPECT_EQ(StepCount(), before - 1);
-    const ent_tp* left = m_frame->GetProgramObject(1)->FindFeatureByNumber(1);
+    const ent_tp* left = m_frame->Document().GetProgramObject(1)->FindFeatureByNumber(1);
     ASSERT_NE(left, nullptr);
     EXPECT_DOUBLE_EQ(left->location[0], 3.0);
 }
@@ -113,8 +113,8 @@ TEST_F(ResultStepsAppTest, ConvertToCircleAppendsTheCircleThroughTheLinesPoints)
     line->method = 'M';
     line->methodId = 521;
     line->plane = '2';
-    line->featureNumber = ++m_frame->lastFeatureNumber;
-    line->AssignUniqueId(m_frame->runStatus.Active());
+    line->featureNumber = ++m_frame->Document().lastFeatureNumber;
+    line->AssignUniqueId(m_frame->Document().runStatus.Active());
     line->hits = new CObList;
     const double radius = 0.75;
     for (int i = 0; i < 8; ++i) {
@@ -128,7 +128,7 @@ TEST_F(ResultStepsAppTest, ConvertToCircleAppendsTheCircleThroughTheLinesPoints)
     const int before = StepCount();
     ASSERT_TRUE(ChooseOnRows({line}, "Convert to Circle"));
     ASSERT_EQ(StepCount(), before + 1);
-    const auto* circle = static_cast<const ent_tp*>(m_frame->GetProgramObject(1)->steps->GetTail());
+    const auto* circle = static_cast<const ent_tp*>(m_frame->Document().GetProgramObject(1)->steps->GetTail());
     EXPECT_EQ(circle->kind, kKindCircle);
     EXPECT_NEAR(circle->block.circle.radius, radius, radius * 1e-9);
     EXPECT_EQ(line->HitCount(), 8) << "the line keeps its points";

@@ -45,7 +45,7 @@ protected:
         SetTableValue(kTableIsHomed, 1);
         m_frame->Settings().m_bDcc = 1;
         m_frame->m_ProgramRun.m_bDccRun = TRUE;
-        m_frame->partLocated = 1;
+        m_frame->Document().partLocated = 1;
         systemState.blending = 0;
         CurrentPcsSlot = 0;
         ClearControlLog();
@@ -225,7 +225,7 @@ TEST_F(RunFeedTest, ARecordInAnotherCoordinateSystemIsNotDrivenButStillFed) {
 
 TEST_F(RunFeedTest, NothingMovesBeforeTheRunHasLocatedThePart) {
     auto path = Path(Ips(2));
-    m_frame->partLocated = 0;
+    m_frame->Document().partLocated = 0;
     EXPECT_EQ(m_frame->ProgramRun().DriveStepPath(path.get(), 1, 1, FALSE, -1, FALSE, FALSE), 0);
     EXPECT_TRUE(Moves().empty());
 }
@@ -437,12 +437,12 @@ TEST_F(RunFeedTest, StagingQualificationAndAHeadChangeMoveAsTheirStepsAsk) {
 
     ent_tp* qualify = Step(200, 2);
     qualify->motionPath = Path(Ips(1)).release();
-    m_frame->session.command = 0;
+    m_frame->Document().session.command = 0;
     ClearControlLog();
     m_frame->ProgramRun().TrackRunFeature(qualify, 0, 0);
-    EXPECT_EQ(m_frame->session.command, 278);
+    EXPECT_EQ(m_frame->Document().session.command, 278);
     EXPECT_EQ(Moves().size(), 1u);
-    m_frame->session.command = 0;
+    m_frame->Document().session.command = 0;
 
     // A stylus step without a path only changes the stylus, and only to another one.
     m_frame->m_ProgramRun.m_run.lastStylus = 1;

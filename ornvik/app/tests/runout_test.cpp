@@ -43,15 +43,15 @@ protected:
         masterStep = nullptr;
         AppTest::TearDown();
     }
-    MainObject& Program() { return *m_frame->GetProgramObject(1); }
+    MainObject& Program() { return *m_frame->Document().GetProgramObject(1); }
     ent_tp* LastRecord() { return static_cast<ent_tp*>(Program().steps->GetTail()); }
     ent_tp* Add(std::int16_t kind, const double* first, const double* second) {
         auto* f = new ent_tp;
         f->kind = kind;
         f->method = 'M';
         f->plane = '2';
-        f->featureNumber = ++m_frame->lastFeatureNumber;
-        f->AssignUniqueId(m_frame->runStatus.Active());
+        f->featureNumber = ++m_frame->Document().lastFeatureNumber;
+        f->AssignUniqueId(m_frame->Document().runStatus.Active());
         VecCopy(f->block.line.start, first, 3);
         VecCopy(f->block.line.end, second, 3);
         return m_frame->AddFeature(f);
@@ -329,10 +329,10 @@ TEST_F(RunoutTest, TheFlashIsKeptInTheProgramAndGreyedDuringARun) {
         CModalResponderScope cancelled(answer(false, RGB(1, 2, 3), IDCANCEL));
         OpenFromMenu("&Out-of-Tol Notification");
     }
-    const std::vector<BYTE> image = StoreProgramImage(*m_frame);
-    m_frame->DeleteProgramObject(1);
+    const std::vector<BYTE> image = StoreProgramImage(m_frame->Document());
+    m_frame->Document().DeleteProgramObject(1);
     CMemFile file(image);
-    ASSERT_TRUE(ReadProgramFile(*m_frame, file));
+    ASSERT_TRUE(ReadProgramFile(m_frame->Document(), file));
     const CDataArray& a = CDataArray::OrEmpty(Program().GetHeaderStep()->attributes);
     EXPECT_EQ(a.GetAttribInt(kKeyOotNotify, 0), 1);
     EXPECT_EQ(COLORREF(a.GetAttribValue(kKeyOotNotifyValue)), RGB(200, 10, 20)) << "Cancel kept the stored colour";

@@ -25,7 +25,7 @@ protected:
     // A scan line of the open program, as the scans store them.
     ent_tp* AddScanLine() {
         m_frame->Measure().CreateScanFeature(ID_PROBE_SCAN);
-        return static_cast<ent_tp*>(m_frame->GetProgramObject(1)->steps->GetTail());
+        return static_cast<ent_tp*>(m_frame->Document().GetProgramObject(1)->steps->GetTail());
     }
     static CListCtrl& List(S& d) { return *static_cast<CListCtrl*>(d.GetDlgItem(S::IDC_FEATURES)); }
     static std::vector<bool> Selected(S& d) {
@@ -41,7 +41,7 @@ protected:
 
 TEST_F(ScanDialogsTest, TheScansAndTheSplineSettingsOpenFromTheirMenuEntries) {
     EXPECT_TRUE(OpenFromMenu<CRadiusScan>(*m_frame, "Teach Auto-Radius Scan", [&](CRadiusScan& d) {
-        EXPECT_EQ(m_frame->session.command, int(CRadiusScan::kCommand));
+        EXPECT_EQ(m_frame->Document().session.command, int(CRadiusScan::kCommand));
         EXPECT_FALSE(d.GetDlgItem(IDOK)->IsWindowVisible()) << "nothing taught";
     }));
     EXPECT_TRUE(OpenFromMenu<CLineScan>(*m_frame, "Polyline Line Scan", [](CLineScan& d) {

@@ -28,7 +28,7 @@ protected:
     }
     void SetDcc(bool on) {
         m_frame->Settings().m_bDcc = on;
-        m_frame->dccSetting = on;
+        m_frame->Document().dccSetting = on;
     }
     bool Greyed(const char* caption) {
         m_frame->UpdateCmdUI();
@@ -57,7 +57,7 @@ protected:
     }
     int ScanFeatures() const {
         int n = 0;
-        if (MainObject* program = m_frame->GetProgramObject(1)) program->ForEachStep([&](ent_tp& s) {
+        if (MainObject* program = m_frame->Document().GetProgramObject(1)) program->ForEachStep([&](ent_tp& s) {
             n += s.kind == kKindLine && s.method == 'S';
             return true;
         });
@@ -132,7 +132,7 @@ TEST_F(ScanSetupDialogsTest, TheTwoDimensionalScanSendsItsCodesInMillimetresAndB
     EXPECT_EQ(profile.GetProfileInt("SP600", "Pitch", 0), 2);
     EXPECT_EQ(profile.GetProfileInt("SP600", "Scan Approach", 0), 2);
     // No command was under way: the 2-D scan begins, and the controller is given its approach.
-    EXPECT_EQ(m_frame->session.command, ID_SURFACE_TRACING_2D);
+    EXPECT_EQ(m_frame->Document().session.command, ID_SURFACE_TRACING_2D);
     EXPECT_EQ(m_frame->Measure().Scan().pointsPerLine, 10000);
     ASSERT_EQ(sent.size(), expected.size() + 1);
     EXPECT_EQ(sent.back(), CString("table 11(12)"));
@@ -168,7 +168,7 @@ TEST_F(ScanSetupDialogsTest, TheTwoDimensionalScanSendsNothingToAnotherControlle
         EXPECT_EQ(said[0], CString(c.said)) << c.what;
         EXPECT_EQ(stayed, c.stays) << c.what;
         EXPECT_TRUE(Sent().empty()) << c.what << ": " << ControlLog();
-        EXPECT_EQ(m_frame->session.command, 0) << c.what;
+        EXPECT_EQ(m_frame->Document().session.command, 0) << c.what;
     }
 }
 
@@ -213,13 +213,13 @@ TEST_F(ScanSetupDialogsTest, TheSpaceBarStartsTracingAndClosesTheLineAndEveryFul
         dlg.OnOK();
     }));
     AfxPumpUntilIdle();
-    ASSERT_EQ(m_frame->session.command, ID_SURFACE_TRACER) << "OK starts tracing";
+    ASSERT_EQ(m_frame->Document().session.command, ID_SURFACE_TRACER) << "OK starts tracing";
     CScanState& s = m_frame->Measure().Scan();
     EXPECT_TRUE(s.digitizingPaused) << "with the probe inactive";
     auto report = [&](double x) { m_frame->UpdateMachinePosition(x, 0.0, 0.0, 0.0); };
     report(0.0);
     report(0.5);
-    EXPECT_EQ(m_frame->session.HitCount(), 0) << "nothing is traced while the probe is inactive";
+    EXPECT_EQ(m_frame->Document().session.HitCount(), 0) << "nothing is traced while the probe is inactive";
     const int before = ScanFeatures();
     m_frame->SendMessage(WM_COMMAND, ID_RECORD_POINT);
     EXPECT_FALSE(s.digitizingPaused);
@@ -230,8 +230,8 @@ TEST_F(ScanSetupDialogsTest, TheSpaceBarStartsTracingAndClosesTheLineAndEveryFul
         AfxPumpUntilIdle();
     }
     EXPECT_EQ(ScanFeatures(), before + 1);
-    EXPECT_EQ(m_frame->session.command, ID_SURFACE_TRACER) << "the next line starts at once";
-    EXPECT_EQ(m_frame->session.hitsTaken, 1) << "the fourth hit begins the second line";
+    EXPECT_EQ(m_frame->Document().session.command, ID_SURFACE_TRACER) << "the next line starts at once";
+    EXPECT_EQ(m_frame->Document().session.hitsTaken, 1) << "the fourth hit begins the second line";
     // The space bar turns the probe off and closes the line with the hit it has.
     m_frame->SendMessage(WM_COMMAND, ID_RECORD_POINT);
     AfxPumpUntilIdle();

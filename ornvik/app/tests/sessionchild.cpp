@@ -41,7 +41,7 @@ bool RunUntil(const std::function<bool()>& done, int maxMs = 30000) { return Pum
 
 int Points(const MainWnd& frame) {
     int n = 0;
-    if (const MainObject* program = frame.GetProgramObject(1)) program->ForEachStep([&](ent_tp& s) {
+    if (const MainObject* program = frame.Document().GetProgramObject(1)) program->ForEachStep([&](ent_tp& s) {
         n += s.kind == kKindPoint;
         return true;
     });
@@ -120,10 +120,10 @@ int main(int argc, char** argv) {
         frame.Machine().PerformMove(1, x, y, kBelowFace, 0.0, 0.0, 1.0 + 0.0001 * (n + 1) + 0.000001);
         if (!RunUntil([&] { return Points(frame) == n + 1; }) || !RunUntil(inPosition)) return Fail("no point");
         if (n + 1 == saved) {
-            frame.programFileName = PathJoin(systemFolder, "part.OVK");
-            frame.askFileName = 0;
+            frame.Document().programFileName = PathJoin(systemFolder, "part.OVK");
+            frame.Document().askFileName = 0;
             frame.SendMessage(WM_COMMAND, ID_FILE_SAVE, 0);
-            if (!FileExists(frame.programFileName)) return Fail("the program was not saved");
+            if (!FileExists(frame.Document().programFileName)) return Fail("the program was not saved");
         }
     }
     const int measured = Points(frame);

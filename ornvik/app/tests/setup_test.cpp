@@ -177,7 +177,7 @@ TEST_F(SetupTest, WithoutTheClientLibraryTheSlowModeIsNotAvailableAndThePauseOnl
 
 TEST_F(SetupTest, WithAnEmptyPartProgramThePasswordButtonDoesNothing) {
     ASSERT_NE(Start(), nullptr);
-    m_frame->DeleteProgramObject(1);
+    m_frame->Document().DeleteProgramObject(1);
     bool asked = false;
     CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
         if (auto* admin = dynamic_cast<CSysAdminDlg*>(r.window)) {

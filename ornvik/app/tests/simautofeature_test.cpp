@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         SimMeasureTest::SetUp();
         if (HasFatalFailure()) return;
-        host = std::make_unique<CMainWndAutoFeatureHost>(*m_frame);
+        host = std::make_unique<CMainWndAutoFeatureHost>(*m_frame, m_frame->Document());
         dialog = std::make_unique<CAutoFeatureSubClass>(0, *host);
     }
     void TearDown() override {
@@ -33,16 +33,16 @@ protected:
         m_frame->Machine().ActivateModeDCC(0);
         const Vec at = SimPosition();
         ASSERT_TRUE(MoveTo({at.x, at.y, kSafeZ}));
-        delete m_frame->pendingPath;
-        m_frame->pendingPath = new CPmacArray;
-        m_frame->pendingPath->AddIP(x, y, kSafeZ, 0, 0, 1);
+        delete m_frame->Document().pendingPath;
+        m_frame->Document().pendingPath = new CPmacArray;
+        m_frame->Document().pendingPath->AddIP(x, y, kSafeZ, 0, 0, 1);
         dialog->TakeTaughtPath();
     }
     // The generated path run under DCC for the measure command; the feature it appended.
     ent_tp* Run(UINT command) {
         // A dialog's Execute makes its generator the current command itself.
         if (command == ID_CYLINDER_GENERATOR)
-            m_frame->session.command = int(command);
+            m_frame->Document().session.command = int(command);
         else
             Command(command);
         return Drive([&] { EXPECT_TRUE(dialog->RunPath()); });
@@ -53,11 +53,12 @@ protected:
         start();
         const bool done = RunUntil([&] { return StepCount() == before + 1; }, 120000);
         const Vec at = SimPosition();
-        EXPECT_TRUE(done) << "hits " << m_frame->session.hitsTaken << " of " << m_frame->session.requiredHits << " at "
-                          << at.x << " " << at.y << " " << at.z << ", DCC error " << (m_frame->GetDccErrorDlg() != nullptr);
+        EXPECT_TRUE(done) << "hits " << m_frame->Document().session.hitsTaken << " of "
+                          << m_frame->Document().session.requiredHits << " at " << at.x << " " << at.y << " " << at.z
+                          << ", DCC error " << (m_frame->GetDccErrorDlg() != nullptr);
         // The path ends in joystick mode, once its last move is done.
         EXPECT_TRUE(RunUntil([&] { return m_frame->m_Stagera.IsDCC() == 0; }, 30000));
-        return done ? static_cast<ent_tp*>(m_frame->GetProgramObject(1)->steps->GetTail()) : nullptr;
+        return done ? static_cast<ent_tp*>(m_frame->Document().GetProgramObject(1)->steps->GetTail()) : nullptr;
     }
     // A cylinder of three slices of four hits over 0 to 270 degrees, in its own frame: origin on the axis
     // at the first slice, Z along the axis.
@@ -84,7 +85,7 @@ protected:
         const bool generator = command == ID_CYLINDER_GENERATOR;
         systemState.insideSize = outside == generator ? 0 : 1;
         EXPECT_TRUE(dialog->GenerateCylinderPath(true, true));
-        EXPECT_EQ(m_frame->pendingPath->CountMP(), 12);
+        EXPECT_EQ(m_frame->Document().pendingPath->CountMP(), 12);
         return Run(command);
     }
     void ExpectBoreCircle(const ent_tp* c) {
@@ -245,13 +246,13 @@ TEST_F(SimAutoFeatureTest, AGeneratedGridPathMeasuresThePlaneOfTheBlocksTop) {
 // Key 10: the machine through both taught IPs under DCC, then the joystick back.
 TEST_F(SimAutoFeatureTest, TheIpKeyDrivesThroughTheTaughtIpsAndGivesTheJoystickBack) {
     ASSERT_TRUE(MoveTo({14.0, 12.0, kSafeZ}));
-    delete m_frame->pendingPath;
-    m_frame->pendingPath = new CPmacArray;
+    delete m_frame->Document().pendingPath;
+    m_frame->Document().pendingPath = new CPmacArray;
     const Vec first{15.0, 11.0, kSafeZ}, second{15.0, 11.0, kSafeZ - 1.0};
-    for (const Vec& p : {first, second}) m_frame->pendingPath->AddIP(p.x, p.y, p.z, 0, 0, 1);
-    m_frame->pendingPath->AddSO(15.0, 11.0, 3.3, 0, 0, 1);
-    m_frame->pendingPath->AddMP(15.0, 11.0, 3.05, 0, 0, 1);
-    const int hits = m_frame->session.hitsTaken;
+    for (const Vec& p : {first, second}) m_frame->Document().pendingPath->AddIP(p.x, p.y, p.z, 0, 0, 1);
+    m_frame->Document().pendingPath->AddSO(15.0, 11.0, 3.3, 0, 0, 1);
+    m_frame->Document().pendingPath->AddMP(15.0, 11.0, 3.05, 0, 0, 1);
+    const int hits = m_frame->Document().session.hitsTaken;
     size_t logged = 0;
     {
         std::lock_guard lock(m_sim.Core().mutex);
@@ -276,7 +277,7 @@ TEST_F(SimAutoFeatureTest, TheIpKeyDrivesThroughTheTaughtIpsAndGivesTheJoystickB
     EXPECT_NEAR(at.x, second.x, 1e-5);
     EXPECT_NEAR(at.y, second.y, 1e-5);
     EXPECT_NEAR(at.z, second.z, 1e-5);
-    EXPECT_EQ(m_frame->session.hitsTaken, hits) << "the feature's own points are not driven";
+    EXPECT_EQ(m_frame->Document().session.hitsTaken, hits) << "the feature's own points are not driven";
 }
 
 // Key 1052 from the simulated joystick's third button: the taught path of a circle in the bore, driven
@@ -284,9 +285,9 @@ TEST_F(SimAutoFeatureTest, TheIpKeyDrivesThroughTheTaughtIpsAndGivesTheJoystickB
 TEST_F(SimAutoFeatureTest, ThePathKeyDrivesTheTaughtCircleAndCompletesIt) {
     ASSERT_TRUE(MoveTo({14.0, 12.0, kSafeZ}));
     Command(ID_MEASURE_CIRCLE);
-    delete m_frame->pendingPath;
-    m_frame->pendingPath = new CPmacArray;
-    CPmacArray& path = *m_frame->pendingPath;
+    delete m_frame->Document().pendingPath;
+    m_frame->Document().pendingPath = new CPmacArray;
+    CPmacArray& path = *m_frame->Document().pendingPath;
     path.AddIP(14.0, 12.0, kSafeZ, 0, 0, 1);
     path.AddIP(14.0, 12.0, kBore.z, 0, 0, 1);
     for (int n = 0; n < 4; ++n) {
@@ -313,8 +314,8 @@ TEST_F(SimAutoFeatureTest, CaptureOnTurnsAJoggedCornerIntoTaughtIps) {
     ASSERT_NE(autoIpControl, nullptr);
     ASSERT_TRUE(PressCaption(autoIpControl, "&Suspend Auto IP's"));
     ASSERT_TRUE(systemState.machineFlags.TestBits(CMMflags::AutoIpAvailable));
-    delete m_frame->pendingPath;
-    m_frame->pendingPath = nullptr;
+    delete m_frame->Document().pendingPath;
+    m_frame->Document().pendingPath = nullptr;
     m_frame->Machine().ActivateModeJOY(0);
     ASSERT_TRUE(RunUntil([&] { return m_frame->m_Stagera.IsDCC() == 0; }, 30000));
     ASSERT_TRUE(Jog(2, 6.0));
@@ -323,8 +324,8 @@ TEST_F(SimAutoFeatureTest, CaptureOnTurnsAJoggedCornerIntoTaughtIps) {
     EXPECT_EQ(autoIpControl, nullptr);
     EXPECT_FALSE(systemState.machineFlags.TestBits(CMMflags::AutoIpAvailable));
 
-    ASSERT_NE(m_frame->pendingPath, nullptr);
-    const CPmacArray& taught = *m_frame->pendingPath;
+    ASSERT_NE(m_frame->Document().pendingPath, nullptr);
+    const CPmacArray& taught = *m_frame->Document().pendingPath;
     const int ips = taught.CountPts(true);
     EXPECT_GE(ips, 2);
     EXPECT_LE(ips, 8) << "the straight runs teach no IP of their own";
@@ -336,6 +337,6 @@ TEST_F(SimAutoFeatureTest, CaptureOnTurnsAJoggedCornerIntoTaughtIps) {
 
     dialog->TakeTaughtPath();
     EXPECT_EQ(dialog->GetLeadIn().CountPts(true), ips);
-    EXPECT_EQ(m_frame->pendingPath->GetSize(), 0);
+    EXPECT_EQ(m_frame->Document().pendingPath->GetSize(), 0);
 }
 }  // namespace

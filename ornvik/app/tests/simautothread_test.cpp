@@ -32,7 +32,7 @@ protected:
     }
     const ent_tp* LastThread() const {
         const ent_tp* found = nullptr;
-        if (MainObject* program = m_frame->GetProgramObject(1)) program->ForEachStep([&](ent_tp& s) {
+        if (MainObject* program = m_frame->Document().GetProgramObject(1)) program->ForEachStep([&](ent_tp& s) {
             if (s.kind == kKindThread) found = &s;
             return true;
         });
@@ -42,9 +42,9 @@ protected:
     bool OpenWithLeadIn(const std::function<void(T*)>& answerDialog) {
         const Vec at = SimPosition();
         if (!MoveTo({at.x, at.y, kSafeZ})) return false;
-        delete m_frame->pendingPath;
-        m_frame->pendingPath = new CPmacArray;
-        m_frame->pendingPath->AddIP(14.0, 12.0, kSafeZ, 0, 0, 1);
+        delete m_frame->Document().pendingPath;
+        m_frame->Document().pendingPath = new CPmacArray;
+        m_frame->Document().pendingPath->AddIP(14.0, 12.0, kSafeZ, 0, 0, 1);
         bool opened = false;
         CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
             auto* d = dynamic_cast<T*>(r.window);
@@ -110,9 +110,9 @@ TEST_F(SimAutoThreadTest, TeachTakesTheBoreMeasuredByHandIntoTheDialog) {
     ASSERT_TRUE(OpenWithLeadIn([&](T* d) {
         EXPECT_TRUE(d->GetDlgItem(T::IDC_TEACH)->IsWindowEnabled());
         EXPECT_TRUE(PressCaption(d, "&Teach"));
-        EXPECT_EQ(m_frame->session.command, int(T::kCommand));
-        EXPECT_EQ(m_frame->session.requiredHits, 3);
-        const int pathAtTeach = m_frame->pendingPath->GetSize();
+        EXPECT_EQ(m_frame->Document().session.command, int(T::kCommand));
+        EXPECT_EQ(m_frame->Document().session.requiredHits, 3);
+        const int pathAtTeach = m_frame->Document().pendingPath->GetSize();
         const std::vector<Touch> bore = BoreTouches();
         for (size_t k = 0; k < 3; ++k)
             if (!Probe(bore[k], 1.0 + 0.0001 + 0.000001)) return;

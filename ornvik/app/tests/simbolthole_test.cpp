@@ -33,9 +33,9 @@ protected:
         defaultTolerances[0].plusDiameter = 0.001, defaultTolerances[0].minusDiameter = -0.001;
         const Vec at = SimPosition();
         ASSERT_TRUE(MoveTo({at.x, at.y, kSafeZ}));
-        delete m_frame->pendingPath;
-        m_frame->pendingPath = new CPmacArray;
-        m_frame->pendingPath->AddIP(kCentreX + kPatternRadius, kCentreY, kSafeZ, 0, 0, 1);
+        delete m_frame->Document().pendingPath;
+        m_frame->Document().pendingPath = new CPmacArray;
+        m_frame->Document().pendingPath->AddIP(kCentreX + kPatternRadius, kCentreY, kSafeZ, 0, 0, 1);
     }
     static void Enter(B& d) {
         Type(&d, B::IDC_HOLES, "4");
@@ -78,15 +78,18 @@ protected:
         std::lock_guard lock(m_sim.Core().mutex);
         const CSimMachine::CErrors& e = m_sim.Core().machine.Errors();
         CString path;
-        if (m_frame->pendingPath) path = FormatString(" path %d", m_frame->pendingPath->GetSize());
-        return FormatString("hits %d of %d at %.4f %.4f %.4f, missed %d trip %d general %d, DCC error %d state %d cmd %d",
-                            m_frame->session.hitsTaken, m_frame->session.requiredHits, at.x, at.y, at.z,
-                            int(e.missed), int(e.trip), int(e.general), int(m_frame->GetDccErrorDlg() != nullptr),
-                            m_frame->autoFeatureState, m_frame->session.command) + path;
+        if (m_frame->Document().pendingPath)
+            path = FormatString(" path %d", m_frame->Document().pendingPath->GetSize());
+        return FormatString(
+                   "hits %d of %d at %.4f %.4f %.4f, missed %d trip %d general %d, DCC error %d state %d cmd %d",
+                   m_frame->Document().session.hitsTaken, m_frame->Document().session.requiredHits, at.x, at.y, at.z,
+                   int(e.missed), int(e.trip), int(e.general), int(m_frame->GetDccErrorDlg() != nullptr),
+                   m_frame->Document().autoFeatureState, m_frame->Document().session.command) +
+               path;
     }
     std::vector<const ent_tp*> Circles() const {
         std::vector<const ent_tp*> out;
-        if (const MainObject* program = m_frame->GetProgramObject(1))
+        if (const MainObject* program = m_frame->Document().GetProgramObject(1))
             program->ForEachStep([&](ent_tp& s) {
                 if (s.kind == kKindCircle) out.push_back(&s);
                 return true;
@@ -126,7 +129,7 @@ TEST_F(SimBoltHoleTest, ExecuteMeasuresTheFourHolesInTurnAndLinksThemToTheStep) 
     for (const CSimMachine::CLoggedMove& m : MoveLogFrom(logStart))
         measuring += m.tag > 0.0 && m.kind == CSimMachine::EMove::Measure;
     EXPECT_EQ(measuring, 16);
-    const MainObject* program = m_frame->GetProgramObject(1);
+    const MainObject* program = m_frame->Document().GetProgramObject(1);
     const ent_tp* step =
         program->FindFirstStep([](const ent_tp& s) { return s.GetStepCode() == B::kEditCommand; });
     ASSERT_NE(step, nullptr);
@@ -138,7 +141,7 @@ TEST_F(SimBoltHoleTest, ExecuteMeasuresTheFourHolesInTurnAndLinksThemToTheStep) 
         EXPECT_EQ(CDataArray::OrEmpty(circles[std::size_t(k)]->attributes).GetAttribInt(1019, 0), int(step->GetUniqueId()));
     }
     EXPECT_EQ(AfxGetProfile().GetProfileInt("BOLT HOLE", "No Holes", 0), 4);
-    EXPECT_EQ(m_frame->session.command, 0);
+    EXPECT_EQ(m_frame->Document().session.command, 0);
 
     // The step's row in the results window opens the pattern again, to edit.
     ClickResultRow(m_frame->m_ResultWin, *step, Qt::LeftButton);
@@ -167,12 +170,13 @@ TEST_F(SimBoltHoleTest, CancelWhileTheThirdHoleRunsKeepsTheFirstTwo) {
     OpenFromMenu([&](B& d) {
         Enter(d);
         EXPECT_TRUE(PressCaption(&d, "E&xecute/Close"));
-        ASSERT_TRUE(RunUntil([&] { return Circles().size() == 2 && m_frame->autoFeatureState == 1; }, 240000));
+        ASSERT_TRUE(
+            RunUntil([&] { return Circles().size() == 2 && m_frame->Document().autoFeatureState == 1; }, 240000));
         EXPECT_TRUE(PressCaption(&d, "Cancel"));
         EXPECT_FALSE(d.IsWindowVisible());
     });
     EXPECT_EQ(Circles().size(), 2u);
-    EXPECT_EQ(m_frame->autoFeatureState, 0);
-    EXPECT_EQ(m_frame->session.command, 0);
+    EXPECT_EQ(m_frame->Document().autoFeatureState, 0);
+    EXPECT_EQ(m_frame->Document().session.command, 0);
 }
 }  // namespace

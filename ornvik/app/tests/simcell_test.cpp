@@ -106,7 +106,7 @@ TEST_F(SimCellTest, MoveToStagePositionCrossesAtTheTopAndItsHoldClearsTheRunOutp
 TEST_F(SimCellTest, TheRunsReturnToTheStageEndsInTheCycleDoneOutputs) {
     CModalResponderScope answer([](CModalRequest&) { return INT_PTR(IDOK); });
     StandAt({kStage.x, kStage.y - 3.0, kStage.z});
-    m_frame->characteristicCounts.outOfTolerance = 1;
+    m_frame->Document().characteristicCounts.outOfTolerance = 1;
     ent_tp step;
     step.kind = kKindStep;
     step.featureNumber = 4;

@@ -50,9 +50,9 @@ protected:
     void TeachLeadIn() {
         const Vec at = SimPosition();
         ASSERT_TRUE(MoveTo({at.x, at.y, kSafeZ}));
-        delete m_frame->pendingPath;
-        m_frame->pendingPath = new CPmacArray;
-        m_frame->pendingPath->AddIP(14.0, 12.0, kSafeZ, 0, 0, 1);
+        delete m_frame->Document().pendingPath;
+        m_frame->Document().pendingPath = new CPmacArray;
+        m_frame->Document().pendingPath->AddIP(14.0, 12.0, kSafeZ, 0, 0, 1);
     }
     // Opens the dialog with command 176 and lets the case act on it.
     void Open(const std::function<void(C&)>& act) {
@@ -75,15 +75,16 @@ protected:
     // unseen; the tolerances the poll attaches show it).
     const ent_tp* ExecuteOnce(C& d) {
         const int before = FeatureCount();
-        const int feature = m_frame->featureCount + 1;
+        const int feature = m_frame->Document().featureCount + 1;
         const size_t logStart = MoveLogSize();
         std::vector<int> states;
         EXPECT_TRUE(PressCaption(&d, "E&xecute"));
-        states.push_back(m_frame->autoFeatureState);
+        states.push_back(m_frame->Document().autoFeatureState);
         EXPECT_TRUE(RunUntil(
             [&] {
-                if (states.back() != m_frame->autoFeatureState) states.push_back(m_frame->autoFeatureState);
-                return FeatureCount() == before + 1 && m_frame->autoFeatureState == 0;
+                if (states.back() != m_frame->Document().autoFeatureState)
+                    states.push_back(m_frame->Document().autoFeatureState);
+                return FeatureCount() == before + 1 && m_frame->Document().autoFeatureState == 0;
             },
             120000));
         EXPECT_EQ(states.front(), 1);
@@ -149,7 +150,7 @@ TEST_F(SimCircleEditTest, ExecuteMeasuresTheBoreTwiceWithTheAttributesOfEachStar
         EXPECT_TRUE(PressCaption(&d, "Cancel"));
     });
     EXPECT_EQ(StepCount(), steps + 3);
-    EXPECT_EQ(m_frame->autoFeatureState, 0);
+    EXPECT_EQ(m_frame->Document().autoFeatureState, 0);
 }
 
 TEST_F(SimCircleEditTest, OkRecordsTheCircleThatFileRunMeasuresAgain) {

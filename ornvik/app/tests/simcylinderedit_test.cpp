@@ -51,9 +51,9 @@ protected:
     void TeachLeadIn(const CylinderCase& c) {
         const Vec at = SimPosition();
         ASSERT_TRUE(MoveTo({at.x, at.y, kSafeZ}));
-        delete m_frame->pendingPath;
-        m_frame->pendingPath = new CPmacArray;
-        m_frame->pendingPath->AddIP(c.x, c.y, kSafeZ, 0, 0, 1);
+        delete m_frame->Document().pendingPath;
+        m_frame->Document().pendingPath = new CPmacArray;
+        m_frame->Document().pendingPath->AddIP(c.x, c.y, kSafeZ, 0, 0, 1);
     }
     void Enter(C& d, const CylinderCase& c) {
         EnterCylinder(d, {{c.x, c.y, c.topZ}, {c.x, c.y, c.bottomZ}, c.diameter, c.outside});
@@ -96,7 +96,7 @@ protected:
     // The moves of one Execute/Close, the cylinder it appended checked.
     void ExecuteAndCheck(const CylinderCase& c) {
         const int before = FeatureCount();
-        const int feature = m_frame->featureCount + 1;
+        const int feature = m_frame->Document().featureCount + 1;
         const size_t logStart = MoveLogSize();
         INT_PTR result = 0;
         OpenAndPress(c, "E&xecute/Close", result);
@@ -125,8 +125,9 @@ protected:
         std::lock_guard lock(m_sim.Core().mutex);
         const CSimMachine::CErrors& e = m_sim.Core().machine.Errors();
         return FormatString("hits %d of %d at %.4f %.4f %.4f, missed %d trip %d general %d, DCC error %d",
-                            m_frame->session.hitsTaken, m_frame->session.requiredHits, at.x, at.y, at.z,
-                            int(e.missed), int(e.trip), int(e.general), int(m_frame->GetDccErrorDlg() != nullptr));
+                            m_frame->Document().session.hitsTaken, m_frame->Document().session.requiredHits, at.x, at.y,
+                            at.z, int(e.missed), int(e.trip), int(e.general),
+                            int(m_frame->GetDccErrorDlg() != nullptr));
     }
     void ClickRow(const ent_tp& step, Qt::MouseButton button) { ClickResultRow(m_frame->m_ResultWin, step, button); }
     void RunRecordedBore(bool located);
@@ -139,26 +140,26 @@ TEST_F(SimCylinderEditTest, ExecuteCloseMeasuresTheBoss) { ExecuteAndCheck(kBoss
 
 TEST_F(SimCylinderEditTest, TheStatusWindowCountsDownAndAStopAbortsAtOnce) {
     const int before = FeatureCount();
-    const int steps = m_frame->GetProgramObject(1) && m_frame->GetProgramObject(1)->steps
-                          ? m_frame->GetProgramObject(1)->steps->GetCount()
+    const int steps = m_frame->Document().GetProgramObject(1) && m_frame->Document().GetProgramObject(1)->steps
+                          ? m_frame->Document().GetProgramObject(1)->steps->GetCount()
                           : 0;
     INT_PTR result = 0;
     OpenAndPress(kBore, "E&xecute/Close", result);
-    ASSERT_TRUE(RunUntil([&] { return m_frame->session.hitsTaken >= 3; }, 60000));
-    EXPECT_EQ(m_frame->m_StatusWnd.GetCount(), 12 - m_frame->session.hitsTaken);
+    ASSERT_TRUE(RunUntil([&] { return m_frame->Document().session.hitsTaken >= 3; }, 60000));
+    EXPECT_EQ(m_frame->m_StatusWnd.GetCount(), 12 - m_frame->Document().session.hitsTaken);
     const size_t stoppedAt = MoveLogSize();
     {
         CModalResponderScope answer([](CModalRequest&) { return INT_PTR(IDNO); });
         Command(ID_STOP_AUTORUN);
     }
-    const int taken = m_frame->session.hitsTaken;
+    const int taken = m_frame->Document().session.hitsTaken;
     RunUntil([] { return false; }, 3000);
     EXPECT_EQ(FeatureCount(), before);
     // No hit after the stop (the stop may clear the count).
-    EXPECT_LE(m_frame->session.hitsTaken, taken);
+    EXPECT_LE(m_frame->Document().session.hitsTaken, taken);
     EXPECT_LE(MoveLogSize(), stoppedAt + 1);
-    const int after = m_frame->GetProgramObject(1) && m_frame->GetProgramObject(1)->steps
-                          ? m_frame->GetProgramObject(1)->steps->GetCount()
+    const int after = m_frame->Document().GetProgramObject(1) && m_frame->Document().GetProgramObject(1)->steps
+                          ? m_frame->Document().GetProgramObject(1)->steps->GetCount()
                           : 0;
     EXPECT_EQ(after, steps);
 }
@@ -254,7 +255,7 @@ void SimCylinderEditTest::RunRecordedBore(bool located) {
     ASSERT_TRUE(SaveAs(program));
     Command(ID_FILE_NEW);
     Reopen(program);
-    m_frame->partLocated = located ? 1 : 0;
+    m_frame->Document().partLocated = located ? 1 : 0;
 
     std::vector<CString> asked;
     CModalResponderScope answer(RunAnswers(asked));
@@ -316,7 +317,8 @@ TEST_F(SimCylinderEditTest, ARunThatLosesItsMachineStopsOnEscapeKeepsItsStepsAnd
     m_frame->PostMessage(WM_COMMAND, ID_FILE_RUN, 0);
     ASSERT_TRUE(RunUntil([&] { return autoRunActive > 0; }, 10000)) << "the run started";
     // The first bore measured, the machine goes in the middle of the second.
-    ASSERT_TRUE(RunUntil([&] { return FeatureCount() == 1 && m_frame->session.hitsTaken >= 2; }, 120000)) << Describe();
+    ASSERT_TRUE(RunUntil([&] { return FeatureCount() == 1 && m_frame->Document().session.hitsTaken >= 2; }, 120000))
+        << Describe();
     m_sim.Stop();
     ASSERT_TRUE(RunUntil([&] { return m_frame->m_StatusWnd.GetLinkNotice() == kLinkLostText; }, 10000));
     ASSERT_GT(autoRunActive, 0) << "the run waits for its machine";
@@ -332,7 +334,7 @@ TEST_F(SimCylinderEditTest, ARunThatLosesItsMachineStopsOnEscapeKeepsItsStepsAnd
     ASSERT_TRUE(SaveAs(kept));
     CFeatureHostStandIn reader;
     ASSERT_TRUE(LoadProgram(reader, kept, false));
-    EXPECT_EQ(Signature(reader.GetProgramObject(1)), Signature(m_frame->GetProgramObject(1)));
+    EXPECT_EQ(Signature(reader.GetProgramObject(1)), Signature(m_frame->Document().GetProgramObject(1)));
 
     // The machine started again: motors off and not homed.
     said.clear();

@@ -73,7 +73,7 @@ protected:
         return (m_sim.Core().dio.OutputLines() >> 8) & 0x7;
     }
     void StartPoller(const CDioBoard& board = CDioBoard::Library()) {
-        m_poller = new CDigitalIO(&m_sink, m_cell, m_frame->runStatus, board);
+        m_poller = new CDigitalIO(&m_sink, m_cell, m_frame->Document().runStatus, board);
         m_poller->Start();
     }
     // Lets the poller make that many more passes, then delivers what it posted.
@@ -237,7 +237,7 @@ TEST_F(SimDigitalTest, TheMainWindowStartsThePollerAndEndsRunsWithTheOutputs) {
     EXPECT_EQ(m_frame->Machine().m_workerThreads[0]->GetKind(), CGDIThread::kDigitalIO);
     auto outputsAre = [&](unsigned lines) { return RunUntil([&] { return Outputs() == lines; }, 5000); };
 
-    m_frame->characteristicCounts.outOfTolerance = 2;
+    m_frame->Document().characteristicCounts.outOfTolerance = 2;
     m_frame->OnRunInPosition(0, 0, 0, 0, -1.0, -25.0);
     EXPECT_TRUE(outputsAre(0x7u)) << Outputs();
     ASSERT_NE(m_frame->Machine().GetProgramReady(), nullptr);
@@ -247,7 +247,7 @@ TEST_F(SimDigitalTest, TheMainWindowStartsThePollerAndEndsRunsWithTheOutputs) {
     m_frame->OnRunInPosition(0, 0, 0, 0, -1.0, -24.0);
     EXPECT_TRUE(outputsAre(0x1u)) << Outputs();
 
-    m_frame->characteristicCounts.outOfTolerance = 0;
+    m_frame->Document().characteristicCounts.outOfTolerance = 0;
     m_frame->Machine().CloseProgramReady();
     m_frame->OnRunInPosition(0, 0, 0, 0, -1.0, -25.0);
     EXPECT_TRUE(outputsAre(0x3u)) << "no features out of tolerance: channel 10 stays off";
@@ -277,7 +277,7 @@ TEST_F(SimDigitalTest, TheCellsMessagesReachTheProgramReadyWindowAndTheFixtureRe
         Inputs(kStart);
         EXPECT_TRUE(RunUntil([&] { return shown() == 2768u; }, 10000)) << "start without the fixture";
         Inputs(0);
-        m_frame->characteristicCounts.outOfTolerance = 2;
+        m_frame->Document().characteristicCounts.outOfTolerance = 2;
         m_frame->OnRunInPosition(0, 0, 0, 0, -1.0, -25.0);
         EXPECT_EQ(shown(), 9807u);
         EXPECT_TRUE(m_frame->Machine().m_bOotMessageShown);
@@ -390,7 +390,7 @@ TEST_F(SimDigitalTest, AnInputNumberWithoutAProgramSaysSoAndLetsTheNextStartIn) 
         ASSERT_FALSE(said.empty());
         EXPECT_EQ(said.front(), AfxFormatStringId(2774, 5));
         EXPECT_FALSE(systemState.digitalIO.TestBits(DigitalIOFlags::StartLatch)) << "a new start is a new request";
-        EXPECT_EQ(m_frame->GetProgramObject(3), nullptr) << "the database is not kept";
+        EXPECT_EQ(m_frame->Document().GetProgramObject(3), nullptr) << "the database is not kept";
         const CProgramReadyDlg* ready = m_frame->Machine().GetProgramReady();
         EXPECT_EQ(ready ? ready->GetMessageId() : 0u, standby ? 9806u : 0u) << "the standby screen";
         m_frame->Machine().CloseProgramReady();
@@ -404,17 +404,17 @@ TEST_F(SimDigitalTest, AStartWithTheNumberOfAnIndexedProgramOpensItAndRunsIt) {
     params.raw = params.location = params.compensated = p;
     params.direction = dir;
     params.approach = params.plane = '6';
-    m_frame->AddFeature(NewPointFeature(*m_frame, params));
-    m_frame->programFileName = program;
-    ASSERT_TRUE(::SaveProgramFile(*m_frame, false, false, false));
-    m_frame->DeleteProgramObject(1);
-    m_frame->EnsureProgramObject(1);
-    m_frame->programFileName.Empty();
+    m_frame->AddFeature(NewPointFeature(m_frame->Document(), params));
+    m_frame->Document().programFileName = program;
+    ASSERT_TRUE(::SaveProgramFile(m_frame->Document(), false, false, false));
+    m_frame->Document().DeleteProgramObject(1);
+    m_frame->Document().EnsureProgramObject(1);
+    m_frame->Document().programFileName.Empty();
 
     ASSERT_EQ(m_frame->Program().LoadCtrlFileDb(), 1);
-    m_frame->GetProgramObject(3)->GetHeaderStep()->attributes->SetFileNameIndex(program, "Bracket", 2);
+    m_frame->Document().GetProgramObject(3)->GetHeaderStep()->attributes->SetFileNameIndex(program, "Bracket", 2);
     ASSERT_EQ(m_frame->Program().SaveCtrlFileDb(), 1);
-    m_frame->DeleteProgramObject(3);
+    m_frame->Document().DeleteProgramObject(3);
 
     systemState.digitalIO.SetValue(DigitalIOFlags::Installed | DigitalIOFlags::Active | DigitalIOFlags::IndexedFileList);
     std::vector<CString> asked;
@@ -432,8 +432,10 @@ TEST_F(SimDigitalTest, AStartWithTheNumberOfAnIndexedProgramOpensItAndRunsIt) {
     ASSERT_TRUE(RunUntil([&] { return headerAsked; }, 20000)) << "File/Run of the opened program";
     Inputs(kFixture | 2u);
     EXPECT_TRUE(asked.empty()) << asked.front();
-    EXPECT_EQ(m_frame->programFileName, program);
-    ASSERT_NE(m_frame->GetProgramObject(2) ? m_frame->GetProgramObject(2) : m_frame->GetProgramObject(1), nullptr);
+    EXPECT_EQ(m_frame->Document().programFileName, program);
+    ASSERT_NE(m_frame->Document().GetProgramObject(2) ? m_frame->Document().GetProgramObject(2)
+                                                      : m_frame->Document().GetProgramObject(1),
+              nullptr);
     EXPECT_EQ(ProfileText("Recent File List", "File1"), program);
     m_frame->Machine().StopWorkerThreads();
 }
@@ -441,7 +443,7 @@ TEST_F(SimDigitalTest, AStartWithTheNumberOfAnIndexedProgramOpensItAndRunsIt) {
 // The end of a run shows the program's out-of-tolerance message: its file on the header's colour.
 TEST_F(SimDigitalTest, TheRunsOutOfToleranceMessageShowsItsFileOnTheHeadersColour) {
     std::ofstream(SystemFolder() + "OotToMon.rtf") << "{\\rtf1 {\\b Parts} out of tolerance\\par}";
-    MainObject* program = m_frame->EnsureProgramObject(1);
+    MainObject* program = m_frame->Document().EnsureProgramObject(1);
     if (!program->GetHeaderStep()) m_frame->AddFeature(NewHeaderStep());
     ent_tp* header = program->GetHeaderStep();
     if (!header->attributes) header->CreateDataArray();
@@ -494,7 +496,7 @@ TEST_F(SimDigitalTest, AfterARunThePollerSeesTheFixtureTakenOffAndEndsTheOotMess
     m_frame->Machine().StartDigitalIO();
     Inputs(kFixture);
     ASSERT_TRUE(RunUntil(fixtureLatched, 10000));
-    m_frame->characteristicCounts.outOfTolerance = 2;
+    m_frame->Document().characteristicCounts.outOfTolerance = 2;
     m_frame->OnRunInPosition(0, 0, 0, 0, -1.0, -25.0);
     EXPECT_EQ(shown(), 9807u);
     ASSERT_TRUE(RunUntil(fixtureLatched, 10000)) << "the fixture in place, seen again";

@@ -73,9 +73,9 @@ protected:
             m_frame->Machine().RecordDriveIp(pcs);
         }
         RunUntil([] { return false; }, kSettleMs);
-        const int hits = m_frame->session.hitsTaken, steps = StepCount();
+        const int hits = m_frame->Document().session.hitsTaken, steps = StepCount();
         m_frame->Machine().PerformMove(1, t.to.x, t.to.y, t.to.z, 0.0, 0.0, 1.000101);
-        return RunUntil([&] { return m_frame->session.hitsTaken != hits || StepCount() != steps; }, 30000) &&
+        return RunUntil([&] { return m_frame->Document().session.hitsTaken != hits || StepCount() != steps; }, 30000) &&
                WaitInPosition();
     }
     // The face of the block taught by DCC after ICS to PCS, and the automatic-save step.
@@ -150,7 +150,7 @@ TEST_F(SimFastStartTest, AButtonSetUpWithTheToolsRunsWithItsSerialNumberAndItsCo
         Press(menu, CFastStart::IDC_ESC);
         locked = !menu.ToolsUnlocked() && !menu.GetDlgItem(CFastStart::IDC_ASSIGN)->IsWindowVisible();
         // The operator has located the part; the button asks the serial number and starts the run.
-        m_frame->partLocated = 1;
+        m_frame->Document().partLocated = 1;
         menu.GetSheet()->SetActivePage(kHousingsPage);
         Press(menu, CFastStart::IDC_BUTTON1 + 1);
         EXPECT_TRUE(menu.HasPendingStart());
@@ -236,8 +236,8 @@ TEST_F(SimFastStartTest, AButtonSetUpWithTheToolsRunsWithItsSerialNumberAndItsCo
             ++runHeaders;
             startedName = fastStartRun.autoSaveFileName;
             startedSerial = systemState.serialNumber;
-            startedHeader = HeaderSerial(m_frame->GetProgramObject(2));
-            if (startedHeader.IsEmpty()) startedHeader = HeaderSerial(m_frame->GetProgramObject(1));
+            startedHeader = HeaderSerial(m_frame->Document().GetProgramObject(2));
+            if (startedHeader.IsEmpty()) startedHeader = HeaderSerial(m_frame->Document().GetProgramObject(1));
             return IDOK;
         }
         // The report header of the inspection the second menu was left without a start.
@@ -266,18 +266,18 @@ TEST_F(SimFastStartTest, AButtonSetUpWithTheToolsRunsWithItsSerialNumberAndItsCo
     if (measuring != 4)
         for (const CSimMachine::CLoggedMove& m : MoveLogFrom(runStart))
             ADD_FAILURE() << int(m.kind) << " to " << m.target[0] << " " << m.target[1] << " " << m.target[2] << " tag " << m.tag;
-    ASSERT_TRUE(ended)
-        << "the run ended and the menu came back; run " << autoRunActive << ", hits " << m_frame->session.hitsTaken
-        << " of " << m_frame->session.requiredHits << " for command " << m_frame->session.command << ", moves "
-        << MoveLogSize() - runStart << ", last message " << (messages.empty() ? CString() : messages.back())
-        << ", machine errors " << [&] {
-               std::lock_guard lock(m_sim.Core().mutex);
-               return m_sim.Core().machine.Errors().Any();
-           }();
+    ASSERT_TRUE(ended) << "the run ended and the menu came back; run " << autoRunActive << ", hits "
+                       << m_frame->Document().session.hitsTaken << " of " << m_frame->Document().session.requiredHits
+                       << " for command " << m_frame->Document().session.command << ", moves "
+                       << MoveLogSize() - runStart << ", last message "
+                       << (messages.empty() ? CString() : messages.back()) << ", machine errors " << [&] {
+                              std::lock_guard lock(m_sim.Core().mutex);
+                              return m_sim.Core().machine.Errors().Any();
+                          }();
     EXPECT_EQ(measuring, 4) << "the face measured again by DCC";
     EXPECT_TRUE(FileExists(saved)) << "the save step used the start's name: " << saved;
     ASSERT_EQ(m_frame->Program().LoadCtrlFileDb(), 1);
-    const CDataArray* records = m_frame->GetProgramObject(3)->GetHeaderStep()->attributes;
+    const CDataArray* records = m_frame->Document().GetProgramObject(3)->GetHeaderStep()->attributes;
     ASSERT_NE(records, nullptr);
     const CCtrlFileMasterRecord* master = records->FindMasterRecord(gauge);
     ASSERT_NE(master, nullptr);
@@ -289,7 +289,7 @@ TEST_F(SimFastStartTest, AButtonSetUpWithTheToolsRunsWithItsSerialNumberAndItsCo
         EXPECT_EQ(entry->runCount, 1);
     else
         ADD_FAILURE() << "no entry for the housing at 47";
-    m_frame->DeleteProgramObject(3);
+    m_frame->Document().DeleteProgramObject(3);
     EXPECT_TRUE(refused) << "the limit refused the second start and showed the control files";
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "Control Limit has been reached.\nExecution will abort\nControl File to Run :\n" + gauge);

@@ -15,13 +15,13 @@ protected:
         const UINT id = MenuCommandByText(m_frame->GetMenu(), caption);
         EXPECT_NE(id, 0u) << caption;
         Command(id);
-        EXPECT_EQ(m_frame->session.command, int(id));
+        EXPECT_EQ(m_frame->Document().session.command, int(id));
         const int steps = StepCount();
         const double tag = 1.0 + 0.0001 + 0.000001;
         for (const Touch& t : touches)
             if (!Probe(t, tag)) return nullptr;
         EXPECT_EQ(StepCount(), steps + 1);
-        const MainObject* program = m_frame->GetProgramObject(1);
+        const MainObject* program = m_frame->Document().GetProgramObject(1);
         return program && program->steps ? static_cast<ent_tp*>(program->steps->GetTail()) : nullptr;
     }
     CString Prompt() const { return m_frame->m_StatusWnd.GetStatusText(); }
@@ -46,8 +46,8 @@ TEST_F(SimFeatureAidsTest, AFourPointIntersectOnTwoFacesOfTheBlockGivesTheirCorn
     EXPECT_DOUBLE_EQ(corner->location[2], 0.0) << "the normal coordinate";
     EXPECT_EQ(corner->HitCount(), 4);
 
-    EXPECT_EQ(m_frame->session.command, ID_FOUR_POINT_INTERSECT);
-    EXPECT_EQ(m_frame->session.hitsTaken, 0);
+    EXPECT_EQ(m_frame->Document().session.command, ID_FOUR_POINT_INTERSECT);
+    EXPECT_EQ(m_frame->Document().session.hitsTaken, 0);
     const CString expected = FormatString("4 Point Intersect, Probe %s [ 1 of 4 ]",
                                           DirectionCodeLabel(systemState.approachDir1).c_str());
     EXPECT_EQ(Prompt(), expected) << "the same first direction";
@@ -68,5 +68,5 @@ TEST_F(SimFeatureAidsTest, AWebAcrossTheBlockIsRecordedWithItsWidth) {
     ASSERT_NE(web->attributes, nullptr);
     EXPECT_EQ(web->attributes->GetAttribInt(kKeySlotKind, 0), kSlotWeb);
     EXPECT_NEAR(std::fabs(web->block.slot.span[0]), 6.0, 2 * kNoise + kSlack) << "the block's width";
-    EXPECT_EQ(m_frame->session.command, ID_SLOT_WEB);
+    EXPECT_EQ(m_frame->Document().session.command, ID_SLOT_WEB);
 }

@@ -97,8 +97,8 @@ protected:
         return lines.empty() ? CString() : lines.front();
     }
     void WhenAsked(int command, const std::vector<Touch>& touches) {
-        ASSERT_TRUE(RunUntil([&] { return m_frame->session.command == command; }, 30000))
-            << "waited for " << command << ", the command is " << m_frame->session.command;
+        ASSERT_TRUE(RunUntil([&] { return m_frame->Document().session.command == command; }, 30000))
+            << "waited for " << command << ", the command is " << m_frame->Document().session.command;
         for (const Touch& t : touches) ASSERT_TRUE(Probe(t, 1.000101));
     }
     // Four hits from above on the top face, clear of the bore, the boss and the cone.
@@ -115,7 +115,7 @@ protected:
         WhenAsked(ID_QUICK_PCS_ORIGIN_DONE, {Into({18.0, 11.5, 1.5}, {1, 0, 0})});
         WhenAsked(ID_QUICK_PCS_POINT2, {Into({18.0, 14.5, 1.5}, {1, 0, 0})});
         WhenAsked(ID_QUICK_PCS_ALIGN_ORIGIN, {Into({15.0, 16.0, 1.5}, {0, 1, 0})});
-        ASSERT_TRUE(RunUntil([&] { return m_frame->session.command == 0; }, 30000));
+        ASSERT_TRUE(RunUntil([&] { return m_frame->Document().session.command == 0; }, 30000));
     }
     // The window's lines of the last feature.
     std::vector<CString> ListedOfLast() {

@@ -75,7 +75,7 @@ TEST_F(SimLaserScanTest, StartScanRunsThePassesBackAndForthAndTheProfilesOnTheWa
     }
     EXPECT_LT(lowY, a.y + 0.3);
     EXPECT_GT(highY, b.y - 0.3);
-    EXPECT_EQ(m_frame->session.HitCount(), 0) << "the hits went into the scan lines";
+    EXPECT_EQ(m_frame->Document().session.HitCount(), 0) << "the hits went into the scan lines";
 }
 
 TEST_F(SimLaserScanTest, TheLaserScanIsGreyedWithoutTheLineLaserOption) {
@@ -98,13 +98,13 @@ TEST_F(SimTracerTest, WithTheProbeMadeActiveAHitIsTracedEveryTargetDistanceAndEv
         dlg.SetDlgItemText(COrnTracerDlg::IDC_COUNT, "3");
         dlg.OnOK();
     }));
-    ASSERT_TRUE(RunUntil([&] { return m_frame->session.command == ID_SURFACE_TRACER; }, 5000));
+    ASSERT_TRUE(RunUntil([&] { return m_frame->Document().session.command == ID_SURFACE_TRACER; }, 5000));
     const Vec from{13.0, 13.0, 4.5}, to{14.5, 13.0, 4.5};
     ASSERT_TRUE(MoveTo(from));
     RunUntil([] { return false; }, 300);
     auto lines = [&] {
         int n = 0;
-        if (MainObject* program = m_frame->GetProgramObject(1)) program->ForEachStep([&](ent_tp& s) {
+        if (MainObject* program = m_frame->Document().GetProgramObject(1)) program->ForEachStep([&](ent_tp& s) {
             n += s.kind == kKindLine && s.method == 'S';
             return true;
         });
@@ -119,9 +119,9 @@ TEST_F(SimTracerTest, WithTheProbeMadeActiveAHitIsTracedEveryTargetDistanceAndEv
     RunUntil([&] { return lines() > before; }, 5000);
     // Four or five hits over the inch and a half: the first three are the first line, the rest begin the next.
     EXPECT_EQ(lines(), before + 1);
-    EXPECT_EQ(m_frame->session.command, ID_SURFACE_TRACER);
+    EXPECT_EQ(m_frame->Document().session.command, ID_SURFACE_TRACER);
     ent_tp* line = nullptr;
-    m_frame->GetProgramObject(1)->ForEachStep([&](ent_tp& s) {
+    m_frame->Document().GetProgramObject(1)->ForEachStep([&](ent_tp& s) {
         if (s.kind == kKindLine && s.method == 'S') line = &s;
         return true;
     });
@@ -134,6 +134,6 @@ TEST_F(SimTracerTest, WithTheProbeMadeActiveAHitIsTracedEveryTargetDistanceAndEv
         EXPECT_LT(hit->point[0] - last, 0.25 + 0.1) << "the first report past the distance";
         last = hit->point[0];
     }
-    EXPECT_GE(m_frame->session.HitCount(), 1);
-    EXPECT_LE(m_frame->session.HitCount(), 2);
+    EXPECT_GE(m_frame->Document().session.HitCount(), 1);
+    EXPECT_LE(m_frame->Document().session.HitCount(), 2);
 }

@@ -28,11 +28,11 @@ protected:
         laser->rack = 0;
         laser->bay = 480;
         ASSERT_TRUE(TheStylusDb().AddOrReplace(laser));
-        m_frame->dccSetting = 1;
+        m_frame->Document().dccSetting = 1;
     }
     std::vector<ent_tp*> ScanFeatures() const {
         std::vector<ent_tp*> out;
-        if (MainObject* program = m_frame->GetProgramObject(1)) program->ForEachStep([&](ent_tp& s) {
+        if (MainObject* program = m_frame->Document().GetProgramObject(1)) program->ForEachStep([&](ent_tp& s) {
             if (s.kind == kKindLine && s.method == 'S') out.push_back(&s);
             return true;
         });

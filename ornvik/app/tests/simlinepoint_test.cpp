@@ -29,9 +29,9 @@ protected:
     void TeachLeadIn(double x, double y) {
         const Vec at = SimPosition();
         ASSERT_TRUE(MoveTo({at.x, at.y, kSafeZ}));
-        delete m_frame->pendingPath;
-        m_frame->pendingPath = new CPmacArray;
-        m_frame->pendingPath->AddIP(x, y, kSafeZ, 0, 0, 1);
+        delete m_frame->Document().pendingPath;
+        m_frame->Document().pendingPath = new CPmacArray;
+        m_frame->Document().pendingPath->AddIP(x, y, kSafeZ, 0, 0, 1);
     }
     // The point dialog's point at (x, y) on the block's top, approached from above.
     static void TypePointAbove(CPointEdit& d, double x, double y) {
@@ -43,7 +43,7 @@ protected:
     // The program's steps of that kind.
     std::vector<ent_tp*> StepsOfKind(int kind) const {
         std::vector<ent_tp*> out;
-        if (const MainObject* program = m_frame->GetProgramObject(1))
+        if (const MainObject* program = m_frame->Document().GetProgramObject(1))
             program->ForEachStep([&](ent_tp& step) {
                 if (step.kind == kind) out.push_back(&step);
                 return true;
@@ -83,9 +83,9 @@ protected:
         std::lock_guard lock(m_sim.Core().mutex);
         const CSimMachine::CErrors& e = m_sim.Core().machine.Errors();
         return FormatString("hits %d of %d at %.4f %.4f %.4f, missed %d trip %d general %d, DCC error %d, command %d",
-                            m_frame->session.hitsTaken, m_frame->session.requiredHits, at.x, at.y, at.z,
-                            int(e.missed), int(e.trip), int(e.general), int(m_frame->GetDccErrorDlg() != nullptr),
-                            m_frame->session.command);
+                            m_frame->Document().session.hitsTaken, m_frame->Document().session.requiredHits, at.x, at.y,
+                            at.z, int(e.missed), int(e.trip), int(e.general), int(m_frame->GetDccErrorDlg() != nullptr),
+                            m_frame->Document().session.command);
     }
     // The automatic plane on the block's top with a zone about the bore, ended by that button.
     void OpenPlane(const char* button, INT_PTR& result);
@@ -172,9 +172,11 @@ void SimLinePointTest::OpenPlane(const char* button, INT_PTR& result) {
             EXPECT_TRUE(PressCaption(&d, button));
             if (CString(button) != "OK") {
                 // The dialog stays up while the plane is measured and takes it once it is complete.
-                EXPECT_TRUE(RunUntil([&] {
-                    return !StepsOfKind(kKindPlane).empty() && m_frame->autoFeatureState == 0;
-                }, 240000)) << "hits " << m_frame->session.hitsTaken << " of " << m_frame->session.requiredHits;
+                EXPECT_TRUE(RunUntil(
+                    [&] { return !StepsOfKind(kKindPlane).empty() && m_frame->Document().autoFeatureState == 0; },
+                    240000))
+                    << "hits " << m_frame->Document().session.hitsTaken << " of "
+                    << m_frame->Document().session.requiredHits;
                 EXPECT_TRUE(PressCaption(&d, "Cancel"));
             }
         },
@@ -428,7 +430,7 @@ TEST_F(SimLinePointTest, AnXyzPointExecutedWhileACircleIsChosenMeasuresAPoint) {
     TeachLeadIn(15.0, 11.0);
     ASSERT_FALSE(HasFatalFailure());
     m_frame->SendMessage(WM_COMMAND, ID_MEASURE_CIRCLE, 0);
-    ASSERT_EQ(m_frame->session.command, ID_MEASURE_CIRCLE);
+    ASSERT_EQ(m_frame->Document().session.command, ID_MEASURE_CIRCLE);
     INT_PTR result = 0;
     Open<CPointEdit>(
         ID_POINT_GENERATOR,
@@ -436,8 +438,8 @@ TEST_F(SimLinePointTest, AnXyzPointExecutedWhileACircleIsChosenMeasuresAPoint) {
             EXPECT_TRUE(PressCaption(&d, "XYZ"));
             TypePointAbove(d, 15.0, 11.0);
             EXPECT_TRUE(PressCaption(&d, "E&xecute"));
-            EXPECT_TRUE(RunUntil([&] { return !StepsOfKind(kKindPoint).empty() && !m_frame->autoFeatureState; },
-                                 120000));
+            EXPECT_TRUE(RunUntil(
+                [&] { return !StepsOfKind(kKindPoint).empty() && !m_frame->Document().autoFeatureState; }, 120000));
             EXPECT_TRUE(d.IsWindowVisible());
             EXPECT_TRUE(PressCaption(&d, "Cancel"));
         },

@@ -103,14 +103,14 @@ TEST_F(SimMeasureTest, ACircleAPlaneASphereACylinderAndAConeByDccMovesMatchTheSc
     EXPECT_EQ(modals, 0) << "no question and no message on the way";
 
     // Saved and opened again, the program holds the same features.
-    const auto measured = Signature(m_frame->GetProgramObject(1));
+    const auto measured = Signature(m_frame->Document().GetProgramObject(1));
     ASSERT_EQ(measured.size(), 5u);
     const CString path = PathJoin(AfxGetDefaultInspectionFolder(), "Measured.OVK");
     ASSERT_TRUE(SaveAs(path));
     Command(ID_FILE_NEW);
-    EXPECT_TRUE(Signature(m_frame->GetProgramObject(1)).empty());
+    EXPECT_TRUE(Signature(m_frame->Document().GetProgramObject(1)).empty());
     Reopen(path);
-    EXPECT_EQ(Signature(m_frame->GetProgramObject(1)), measured);
+    EXPECT_EQ(Signature(m_frame->Document().GetProgramObject(1)), measured);
 }
 
 TEST_F(SimMeasureTest, RecoveringTheReferenceSphereFitsItByDccMovesAndShiftsTheBallStyli) {
@@ -136,8 +136,8 @@ TEST_F(SimMeasureTest, RecoveringTheReferenceSphereFitsItByDccMovesAndShiftsTheB
         return INT_PTR(IDOK);
     });
     Command(ID_RECOVER_REF_SPHERE);
-    ASSERT_EQ(m_frame->session.command, ID_RECOVER_REF_SPHERE);
-    ASSERT_EQ(m_frame->session.requiredHits, 5);
+    ASSERT_EQ(m_frame->Document().session.command, ID_RECOVER_REF_SPHERE);
+    ASSERT_EQ(m_frame->Document().session.requiredHits, 5);
     const Vec sphereCentre{4.0, 4.0, 6.0};
     const double tag = 1.0 + 0.0001 + 0.000001;
     for (const Vec& d : {Vec{0, 0, 1}, Vec{1, 0, 0.3}, Vec{0, 1, 0.3}, Vec{-1, 0, 0.3}, Vec{0, -1, 0.3}}) {
@@ -156,8 +156,8 @@ TEST_F(SimMeasureTest, RecoveringTheReferenceSphereFitsItByDccMovesAndShiftsTheB
     EXPECT_NEAR(db.FindStylus(2)->offset[0], centre[0], 1e-12);
     EXPECT_EQ(db.FindStylus(3)->offset[2], 5.0) << "a cylinder stylus keeps its offset";
     EXPECT_NE(std::find(messages.begin(), messages.end(), AfxLoadString(791)), messages.end());
-    EXPECT_EQ(m_frame->session.command, 0);
-    EXPECT_FALSE(m_frame->session.HasHits());
+    EXPECT_EQ(m_frame->Document().session.command, 0);
+    EXPECT_FALSE(m_frame->Document().session.HasHits());
     EXPECT_EQ(FeatureCount(), features) << "no feature takes the hits";
 
     StylusDb saved;

@@ -227,12 +227,12 @@ protected:
         // still first, the hit carries the measuring move's own direction.
         RunUntil([] { return false; }, kSettleMs);
         // A one-hit feature (a point) is complete at once: it shows as one more step.
-        const int hits = m_frame->session.hitsTaken, steps = StepCount();
+        const int hits = m_frame->Document().session.hitsTaken, steps = StepCount();
         m_frame->Machine().PerformMove(1, t.to.x, t.to.y, t.to.z, 0.0, 0.0, tag);
         double low = 1e9;
         const bool hit = RunUntil([&] {
             low = std::min(low, SimPosition().z);
-            return m_frame->session.hitsTaken != hits || StepCount() != steps;
+            return m_frame->Document().session.hitsTaken != hits || StepCount() != steps;
         }, 30000);
         if (!hit) {
             std::lock_guard lock(m_sim.Core().mutex);
@@ -245,26 +245,26 @@ protected:
     // Every touch as a hit of the command by a DCC measuring move; the feature it appended.
     ent_tp* Measure(UINT command, const std::vector<Touch>& touches) {
         Command(command);
-        EXPECT_EQ(m_frame->session.command, int(command));
-        EXPECT_EQ(m_frame->session.requiredHits, int(touches.size()));
+        EXPECT_EQ(m_frame->Document().session.command, int(command));
+        EXPECT_EQ(m_frame->Document().session.requiredHits, int(touches.size()));
         const int before = FeatureCount();
         const double tag = 1.0 + 0.0001 + 0.000001;  // feature 1, step 1, stylus 1
         for (const Touch& t : touches)
             if (!Probe(t, tag)) {
                 const Vec now = SimPosition();
                 ADD_FAILURE() << "no hit from " << t.from.x << " " << t.from.y << " " << t.from.z << "; at " << now.x
-                              << " " << now.y << " " << now.z << ", hits " << m_frame->session.hitsTaken << ", DCC error "
-                              << (m_frame->GetDccErrorDlg() != nullptr) << ", probe on " << ProbeOn();
+                              << " " << now.y << " " << now.z << ", hits " << m_frame->Document().session.hitsTaken
+                              << ", DCC error " << (m_frame->GetDccErrorDlg() != nullptr) << ", probe on " << ProbeOn();
                 return nullptr;
             }
         EXPECT_EQ(FeatureCount(), before + 1);
-        EXPECT_EQ(m_frame->session.hitsTaken, 0);
+        EXPECT_EQ(m_frame->Document().session.hitsTaken, 0);
         return LastFeature();
     }
     // The command's hits taught as the operator teaches a path: each hit led in by IPs; the record added.
     ent_tp* Teach(UINT command, const std::vector<Touch>& touches) {
         Command(command);
-        EXPECT_EQ(m_frame->session.requiredHits, int(touches.size())) << command;
+        EXPECT_EQ(m_frame->Document().session.requiredHits, int(touches.size())) << command;
         const int before = StepCount();
         for (const Touch& t : touches)
             if (!Probe(t, kTeachTag, true)) {
@@ -275,7 +275,7 @@ protected:
         return LastRecord();
     }
     ent_tp* LastRecord() const {
-        const MainObject* program = m_frame->GetProgramObject(1);
+        const MainObject* program = m_frame->Document().GetProgramObject(1);
         return program && program->steps && !program->steps->IsEmpty()
                    ? static_cast<ent_tp*>(program->steps->GetTail())
                    : nullptr;
@@ -283,13 +283,13 @@ protected:
     static constexpr double kTeachTag = 1.000101;
     // File/Save under the path; whether the file is there.
     bool SaveAs(const CString& path) {
-        m_frame->programFileName = path;
-        m_frame->askFileName = 0;
+        m_frame->Document().programFileName = path;
+        m_frame->Document().askFileName = 0;
         Command(ID_FILE_SAVE);
         return FileExists(path);
     }
     void Reopen(const CString& path) {
-        m_frame->programFileName = path;
+        m_frame->Document().programFileName = path;
         Command(ID_FILE_REOPEN);
     }
     // The program saved under the name in the inspection folder, File/New, and the file opened again with
@@ -299,7 +299,7 @@ protected:
         if (!SaveAs(program)) return false;
         Command(ID_FILE_NEW);
         Reopen(program);
-        m_frame->partLocated = 1;
+        m_frame->Document().partLocated = 1;
         return true;
     }
     // An unattended File/Run to its end, every question it asked a failure; the move log's length before
@@ -328,9 +328,9 @@ protected:
         m_frame->PostMessage(WM_COMMAND, ID_FILE_RUN, 0);
         return RunUntil([&] { return autoRunActive > 0; }, 10000);
     }
-    int FeatureCount() const { return int(Signature(m_frame->GetProgramObject(1)).size()); }
+    int FeatureCount() const { return int(Signature(m_frame->Document().GetProgramObject(1)).size()); }
     int StepCount() const {
-        const MainObject* program = m_frame->GetProgramObject(1);
+        const MainObject* program = m_frame->Document().GetProgramObject(1);
         return program && program->steps ? program->steps->GetCount() : 0;
     }
     // A fixture's own machine, before it starts.
@@ -339,7 +339,7 @@ protected:
     CString m_scene;
     ent_tp* LastFeature() const {
         ent_tp* found = nullptr;
-        if (MainObject* program = m_frame->GetProgramObject(1)) program->ForEachStep([&](ent_tp& s) {
+        if (MainObject* program = m_frame->Document().GetProgramObject(1)) program->ForEachStep([&](ent_tp& s) {
             if (BlockDoubles(s.kind)) found = &s;
             return true;
         });

@@ -37,7 +37,7 @@ protected:
     }
     CString Prompt() const { return m_frame->m_StatusWnd.GetStatusText(); }
     ent_tp* LastStep() const {
-        const MainObject* program = m_frame->GetProgramObject(1);
+        const MainObject* program = m_frame->Document().GetProgramObject(1);
         return program && program->steps && !program->steps->IsEmpty() ? static_cast<ent_tp*>(program->steps->GetTail())
                                                                         : nullptr;
     }
@@ -61,7 +61,7 @@ protected:
             });
             FromMenu("One-Step PCS");
         }
-        ASSERT_EQ(m_frame->session.command, ID_ONE_STEP_PCS);
+        ASSERT_EQ(m_frame->Document().session.command, ID_ONE_STEP_PCS);
         EXPECT_EQ(Prompt(), CString("Capture Orient -Z Data Points (0/3)"));
         int messages = 0;
         CModalResponderScope none([&](CModalRequest& r) {
@@ -76,8 +76,8 @@ protected:
                   Into(onBlock(-kHalf, 1.5, 1.5), minusSide), Into(onBlock(-1.5, kHalf, 1.5), next)});
         EXPECT_EQ(messages, 0);
 
-        EXPECT_EQ(m_frame->session.command, 0);
-        EXPECT_EQ(m_frame->session.HitCount(), 0);
+        EXPECT_EQ(m_frame->Document().session.command, 0);
+        EXPECT_EQ(m_frame->Document().session.HitCount(), 0);
         const view_tp& pcs = PcsTable[CurrentPcsSlot];
         ASSERT_TRUE(pcs.IsComplete());
         EXPECT_GT(pcs.number, 0);
@@ -139,7 +139,7 @@ TEST_F(SimBallBarTest, TheBallBarGivesTheDistanceAndAFormOverTheLimitReMeasuredT
     systemState.useOotError = 1;
     const CString first = "Measure data point 1 of 5 on Sphere 1";
     FromMenu("Ball Bar Macro");
-    ASSERT_EQ(m_frame->session.command, ID_BALL_BAR);
+    ASSERT_EQ(m_frame->Document().session.command, ID_BALL_BAR);
     EXPECT_EQ(Prompt(), first);
     const int steps = StepCount();
 
@@ -160,8 +160,8 @@ TEST_F(SimBallBarTest, TheBallBarGivesTheDistanceAndAFormOverTheLimitReMeasuredT
     }
     EXPECT_EQ(formDialogs, 1);
     EXPECT_EQ(StepCount(), steps) << "no record";
-    EXPECT_EQ(m_frame->session.hitsTaken, 0);
-    EXPECT_EQ(m_frame->session.requiredHits, 10);
+    EXPECT_EQ(m_frame->Document().session.hitsTaken, 0);
+    EXPECT_EQ(m_frame->Document().session.requiredHits, 10);
     EXPECT_EQ(Prompt(), first);
 
     // All ten again, clear of the bump.
@@ -175,8 +175,8 @@ TEST_F(SimBallBarTest, TheBallBarGivesTheDistanceAndAFormOverTheLimitReMeasuredT
     ent_tp* bar = LastStep();
     ASSERT_EQ(bar->kind, kKindBallBar);
     EXPECT_NEAR(bar->location[0], 10.0, kTolerance);
-    EXPECT_EQ(m_frame->session.command, ID_BALL_BAR);
-    EXPECT_EQ(m_frame->session.hitsTaken, 0);
+    EXPECT_EQ(m_frame->Document().session.command, ID_BALL_BAR);
+    EXPECT_EQ(m_frame->Document().session.hitsTaken, 0);
     EXPECT_EQ(Prompt(), first) << "the next hit starts ball 1 of a new bar";
     systemState.useOotError = 0;
 }

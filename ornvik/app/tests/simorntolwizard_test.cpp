@@ -38,7 +38,7 @@ TEST_F(SimMeasureTest, TheFlatnessOfTheTopFaceChosenInTheWizardIsRecordedAndList
     }
     ASSERT_EQ(opened, 1);
     ASSERT_EQ(StepCount(), steps + 1);
-    const auto* step = static_cast<const ent_tp*>(m_frame->GetProgramObject(1)->steps->GetTail());
+    const auto* step = static_cast<const ent_tp*>(m_frame->Document().GetProgramObject(1)->steps->GetTail());
     ASSERT_EQ(step->GetStepCode(), 303);
     double lo = 0.0, hi = 0.0;
     const double flatness = EvalFlatness(*plane, lo, hi, true);

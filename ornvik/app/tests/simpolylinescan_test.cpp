@@ -45,13 +45,16 @@ protected:
     // The scan feature of the step code once all its hits arrived, or null.
     const ent_tp* WaitForScan(int code, int hits) {
         const ent_tp* found = nullptr;
-        RunUntil([&] {
-            if (const MainObject* program = m_frame->GetProgramObject(1)) program->ForEachStep([&](ent_tp& s) {
-                if (s.kind == kKindLine && s.subMethodId == code && s.HitCount() == hits) found = &s;
-                return true;
-            });
-            return found != nullptr && InPosition();
-        }, 60000);
+        RunUntil(
+            [&] {
+                if (const MainObject* program = m_frame->Document().GetProgramObject(1))
+                    program->ForEachStep([&](ent_tp& s) {
+                        if (s.kind == kKindLine && s.subMethodId == code && s.HitCount() == hits) found = &s;
+                        return true;
+                    });
+                return found != nullptr && InPosition();
+            },
+            60000);
         return found;
     }
     CString Moves(size_t start) {
@@ -78,7 +81,7 @@ TEST_F(SimPolylineScanTest, TheRadiusTaughtOnTheBoreFloorIsScannedUnderItsOwnCom
     ASSERT_TRUE(Open<CRadiusScan>("Teach Auto-Radius Scan", [&](CRadiusScan& d) {
         Direction(d, 5);  // - Z
         EXPECT_TRUE(PressCaption(&d, "&Teach"));
-        EXPECT_EQ(m_frame->session.requiredHits, 3);
+        EXPECT_EQ(m_frame->Document().session.requiredHits, 3);
         for (double degrees : {0.0, 45.0, 90.0}) {
             const Vec u = Horizontal(degrees * kPi / 180.0);
             const Vec at = axis + 0.5 * u;
@@ -95,10 +98,10 @@ TEST_F(SimPolylineScanTest, TheRadiusTaughtOnTheBoreFloorIsScannedUnderItsOwnCom
         logStart = MoveLogSize();
         EXPECT_TRUE(PressCaption(&d, "&Execute"));
     }));
-    EXPECT_EQ(m_frame->session.command, int(CRadiusScan::kScanCode));
+    EXPECT_EQ(m_frame->Document().session.command, int(CRadiusScan::kScanCode));
     const ent_tp* scan = WaitForScan(CRadiusScan::kScanCode, 4);
-    ASSERT_NE(scan, nullptr) << "hits " << m_frame->session.hitsTaken << " dcc " << m_frame->dccSetting << " moves "
-                             << Moves(logStart);
+    ASSERT_NE(scan, nullptr) << "hits " << m_frame->Document().session.hitsTaken << " dcc "
+                             << m_frame->Document().dccSetting << " moves " << Moves(logStart);
     const std::vector<CSimMachine::CLoggedMove> probes = MeasuringMoves(logStart);
     ASSERT_EQ(probes.size(), 4u);
     for (const CSimMachine::CLoggedMove& m : probes) EXPECT_NEAR(m.tag, 0.001, 1e-9);
@@ -120,7 +123,7 @@ TEST_F(SimPolylineScanTest, TheLineTaughtOnTheBlocksTopIsScannedFromEndToEnd) {
         // A line in space: its ends keep all three coordinates.
         systemState.workingPlane = '9';
         EXPECT_TRUE(PressCaption(&d, "&Teach"));
-        EXPECT_EQ(m_frame->session.command, int(CLineScan::kTeachCommand));
+        EXPECT_EQ(m_frame->Document().session.command, int(CLineScan::kTeachCommand));
         for (double x : {13.0, 17.0})
             if (!Probe({{x, 11.0, 3.4}, {x, 11.0, 2.8}}, 1.000101)) return;
         EXPECT_TRUE(d.GetDlgItem(CLineScan::IDC_EXECUTE)->IsWindowVisible()) << "taught";
@@ -133,8 +136,8 @@ TEST_F(SimPolylineScanTest, TheLineTaughtOnTheBlocksTopIsScannedFromEndToEnd) {
         EXPECT_TRUE(PressCaption(&d, "&Execute"));
     }));
     const ent_tp* scan = WaitForScan(CLineScan::kScanCode, 5);
-    ASSERT_NE(scan, nullptr) << "hits " << m_frame->session.hitsTaken << " dcc " << m_frame->dccSetting << " moves "
-                             << Moves(logStart);
+    ASSERT_NE(scan, nullptr) << "hits " << m_frame->Document().session.hitsTaken << " dcc "
+                             << m_frame->Document().dccSetting << " moves " << Moves(logStart);
     EXPECT_EQ(MeasuringMoves(logStart).size(), 5u);
     int i = 0;
     for (POSITION pos = scan->hits->GetHeadPosition(); pos; ++i) {

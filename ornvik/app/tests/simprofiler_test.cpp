@@ -13,7 +13,7 @@ TEST_F(SimMeasureTest, TheOpenProfilerFollowsEachHitOfAPlaneOnTheTopFace) {
     ASSERT_NE(profiler, nullptr);
     ASSERT_EQ(profiler->GetFeature(), nullptr) << "live mode";
     Command(ID_MEASURE_PLANE);
-    const int required = m_frame->session.requiredHits;
+    const int required = m_frame->Document().session.requiredHits;
     ASSERT_GE(required, 3);
     const double tag = 1.0 + 0.0001 + 0.000001;
     // Clear of the bore, the boss and the cone.
@@ -25,7 +25,8 @@ TEST_F(SimMeasureTest, TheOpenProfilerFollowsEachHitOfAPlaneOnTheTopFace) {
         EXPECT_EQ(Read(profiler, CProfiler::IDC_COUNT), FormatString("%d", i + 1));
     }
     double normal[3], point[3], form = 0.0;
-    ASSERT_EQ(FitPlane(HitCoordinates(&m_frame->session.Hits()).View(), normal, point, form, 'M', 0, false), 1);
+    ASSERT_EQ(FitPlane(HitCoordinates(&m_frame->Document().session.Hits()).View(), normal, point, form, 'M', 0, false),
+              1);
     EXPECT_EQ(Read(profiler, CProfiler::IDC_FLATNESS), profiler->Length(form));
     EXPECT_NEAR(profiler->m_dFlatness, form, 1e-12);
     EXPECT_LT(form, 8 * kNoise);

@@ -74,7 +74,7 @@ protected:
         AfxPumpUntilIdle();
         return true;
     }
-    MainObject& Program() const { return *m_frame->GetProgramObject(1); }
+    MainObject& Program() const { return *m_frame->Document().GetProgramObject(1); }
 
 };
 
@@ -91,7 +91,7 @@ TEST_F(SimProgramEditTest, UnderDccAPointInsertedBetweenTwoTaughtOnesLeadsFromTh
     const Vec nextEntry = MachineOf(*next->motionPath->GetFirstSO());
 
     FromModify("&Insert", 1);
-    ASSERT_TRUE(m_frame->IsInsertPositionActive());
+    ASSERT_TRUE(m_frame->Document().IsInsertPositionActive());
     Command(ID_MEASURE_POINT);
     ASSERT_NE(Target(), nullptr) << "the window leads to the previous path's last point";
     EXPECT_EQ(Target()->GetArrivalMessage(), UINT(CMachinePart::WM_DCC_TARGET));
@@ -105,7 +105,7 @@ TEST_F(SimProgramEditTest, UnderDccAPointInsertedBetweenTwoTaughtOnesLeadsFromTh
     const int steps = StepCount();
     ASSERT_TRUE(Probe(OnTop(15.0, 12.0), kTeachTag, true));
     ASSERT_EQ(StepCount(), steps + 1);
-    EXPECT_FALSE(m_frame->IsInsertPositionActive()) << "its output ends insert mode";
+    EXPECT_FALSE(m_frame->Document().IsInsertPositionActive()) << "its output ends insert mode";
     ent_tp* inserted = Program().FindFeatureByNumber(2);
     ASSERT_NE(inserted, nullptr);
     EXPECT_NE(inserted, next);
@@ -123,13 +123,13 @@ TEST_F(SimProgramEditTest, UnderDccAPointInsertedBetweenTwoTaughtOnesLeadsFromTh
     std::vector<int> stitched = nextKinds;
     stitched.erase(stitched.begin(), stitched.begin() + (leadingIps - 1));
     EXPECT_EQ(Kinds(*next->motionPath), stitched) << "the rest of its path as it was";
-    EXPECT_TRUE(!m_frame->pendingPath || m_frame->pendingPath->GetSize() == 0);
+    EXPECT_TRUE(!m_frame->Document().pendingPath || m_frame->Document().pendingPath->GetSize() == 0);
 
     // With no later path to lead into, the window aims at the machine zero and nothing is stitched.
     delete last->motionPath;
     last->motionPath = nullptr;
     FromModify("&Insert", 3);
-    ASSERT_TRUE(m_frame->IsInsertPositionActive());
+    ASSERT_TRUE(m_frame->Document().IsInsertPositionActive());
     EXPECT_EQ(m_frame->Program().Edit().InsertPosition().GetNextMotionFeature(), nullptr);
     Command(ID_MEASURE_POINT);
     ASSERT_TRUE(ContinueAtTarget(true));
@@ -139,15 +139,15 @@ TEST_F(SimProgramEditTest, UnderDccAPointInsertedBetweenTwoTaughtOnesLeadsFromTh
     const std::vector<int> before = Kinds(*next->motionPath);
     ASSERT_TRUE(ContinueAtTarget(false));
     EXPECT_EQ(Kinds(*next->motionPath), before);
-    ASSERT_NE(m_frame->pendingPath, nullptr);
-    EXPECT_EQ(m_frame->pendingPath->GetSize(), 1) << "the taught IP waits for the next feature";
+    ASSERT_NE(m_frame->Document().pendingPath, nullptr);
+    EXPECT_EQ(m_frame->Document().pendingPath->GetSize(), 1) << "the taught IP waits for the next feature";
     std::vector<CString> asked;
     CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
         asked.push_back(r.text);
         return IDNO;
     });
     Command(ID_STOP_AUTORUN);
-    EXPECT_FALSE(m_frame->IsInsertPositionActive());
+    EXPECT_FALSE(m_frame->Document().IsInsertPositionActive());
     EXPECT_EQ(asked.size(), 1u) << "whether the taught IP goes";
 }
 

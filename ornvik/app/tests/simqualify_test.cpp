@@ -62,7 +62,7 @@ protected:
     // "&Auto Calibrate", the start hit down onto the pole, and OK: true once the pattern's moves are sent.
     bool StartCalibration(StylusCapturePts& page, Vec offset, double tip) {
         page.OnAutoCalibrate();
-        if (m_frame->session.command != ID_AUTO_CALIBRATE_START) return false;
+        if (m_frame->Document().session.command != ID_AUTO_CALIBRATE_START) return false;
         const Vec pole = kSphere + Vec{0, 0, kSphereRadius + tip / 2};
         for (const Vec& p : {Vec{6.0, 6.0, kSafeZ}, ReadOut(pole, offset) + Vec{0, 0, 0.3}})
             if (!MoveTo(p)) return false;
@@ -70,7 +70,7 @@ protected:
         m_asked.clear();
         m_frame->Machine().PerformMove(1, ReadOut(pole, offset).x, ReadOut(pole, offset).y,
                                        ReadOut(pole, offset).z - 0.3, 0.0, 0.0, 1.000101);
-        return RunUntil([&] { return m_frame->session.command == ID_QUALIFY_BALL_AUTO; }, 30000);
+        return RunUntil([&] { return m_frame->Document().session.command == ID_QUALIFY_BALL_AUTO; }, 30000);
     }
     CQualifySheet m_sheet;
     std::vector<CString> m_asked;
@@ -94,7 +94,7 @@ TEST_F(SimQualifyTest, TheAutomaticCalibrationRunsItsPatternAndAHandQualifiedSty
     ASSERT_TRUE(RunUntil([&] {
         if (shown.back() != page.GetRemainingHits()) shown.push_back(page.GetRemainingHits());
         return db.GetCurrent() != nullptr;
-    }, 120000)) << "hits taken " << m_frame->session.hitsTaken;
+    }, 120000)) << "hits taken " << m_frame->Document().session.hitsTaken;
     EXPECT_EQ(shown.front(), 13);
     // Complete, the display shows the required count again.
     if (shown.size() > 1 && shown.back() == 13) shown.pop_back();
@@ -185,8 +185,8 @@ TEST_F(SimQualifyTest, TheAutomaticCalibrationRunsItsPatternAndAHandQualifiedSty
     // The second stylus by hand: five hits round the sphere.
     Mount(2);
     OpenPage();
-    ASSERT_EQ(m_frame->session.command, ID_QUALIFY_BALL_PAGE);
-    ASSERT_EQ(m_frame->session.requiredHits, 5);
+    ASSERT_EQ(m_frame->Document().session.command, ID_QUALIFY_BALL_PAGE);
+    ASSERT_EQ(m_frame->Document().session.requiredHits, 5);
     const double reach = kSphereRadius + kTip2 / 2;
     for (const Vec& d : {Direction(kPi / 2, 0), Direction(kPi / 2, kPi / 2), Direction(kPi / 2, kPi),
                          Direction(kPi / 2, 3 * kPi / 2), Direction(kPi / 4, kPi / 4)}) {
@@ -202,7 +202,7 @@ TEST_F(SimQualifyTest, TheAutomaticCalibrationRunsItsPatternAndAHandQualifiedSty
     EXPECT_NEAR(active[0], shift.x, kFitNoise);
     EXPECT_NEAR(active[1], shift.y, kFitNoise);
     EXPECT_NEAR(active[2], shift.z, kFitNoise);
-    EXPECT_EQ(m_frame->session.command, 0);
+    EXPECT_EQ(m_frame->Document().session.command, 0);
     CloseSheet();
 
     // The same bore through the second stylus.
@@ -234,7 +234,7 @@ TEST_F(SimQualifyTest, StopInTheMiddleOfThePatternLeavesTheStylusAndItsFileAndTh
 
     StylusCapturePts& page = OpenPage();
     ASSERT_TRUE(StartCalibration(page, kOffset1, kTip1));
-    ASSERT_TRUE(RunUntil([&] { return m_frame->session.hitsTaken >= 4; }, 60000));
+    ASSERT_TRUE(RunUntil([&] { return m_frame->Document().session.hitsTaken >= 4; }, 60000));
     Command(ID_STOP_AUTORUN);
     const size_t stoppedAt = MoveLogSize();
     RunUntil([] { return false; }, 1500);
@@ -248,7 +248,7 @@ TEST_F(SimQualifyTest, StopInTheMiddleOfThePatternLeavesTheStylusAndItsFileAndTh
     m_frame->Machine().ActivateModeDCC(0);
     ASSERT_TRUE(StartCalibration(page, kOffset1, kTip1)) << "the calibration starts again";
     ASSERT_TRUE(RunUntil([&] { return db.GetPendingStylus() == nullptr; }, 120000))
-        << "hits taken " << m_frame->session.hitsTaken;
+        << "hits taken " << m_frame->Document().session.hitsTaken;
     EXPECT_EQ(db.GetCurrentId(), 2);
     EXPECT_NEAR(db.GetCurrentDiameter(), kTip1, kFitNoise);
 }

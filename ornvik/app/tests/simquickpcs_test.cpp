@@ -33,8 +33,8 @@ protected:
     }
     // Waits for the sequence to ask for the command, then probes each touch.
     void MeasureWhenAsked(int command, const std::vector<Touch>& touches) {
-        ASSERT_TRUE(RunUntil([&] { return m_frame->session.command == command; }, 30000))
-            << "waited for " << command << ", the command is " << m_frame->session.command;
+        ASSERT_TRUE(RunUntil([&] { return m_frame->Document().session.command == command; }, 30000))
+            << "waited for " << command << ", the command is " << m_frame->Document().session.command;
         const double tag = 1.0 + 0.0001 + 0.000001;
         for (const Touch& t : touches) ASSERT_TRUE(Probe(t, tag));
     }
@@ -53,7 +53,7 @@ protected:
         MeasureWhenAsked(ID_QUICK_PCS_ORIGIN_DONE, {Into(OnBlock(kHalf, -1.5, 1.5), side)});
         MeasureWhenAsked(ID_QUICK_PCS_POINT2, {Into(OnBlock(kHalf, 1.5, 1.5), side)});
         MeasureWhenAsked(ID_QUICK_PCS_ALIGN_ORIGIN, {Into(OnBlock(0.0, kHalf, 1.5), next)});
-        ASSERT_TRUE(RunUntil([&] { return m_frame->session.command == 0; }, 30000));
+        ASSERT_TRUE(RunUntil([&] { return m_frame->Document().session.command == 0; }, 30000));
     }
     // The window's lines of the feature.
     std::vector<CString> Listed(const ent_tp& feature) const {
@@ -69,7 +69,7 @@ protected:
     }
     std::vector<CString> StepTexts() {
         std::vector<CString> texts;
-        m_frame->GetProgramObject(1)->ForEachStep([&](ent_tp& s) {
+        m_frame->Document().GetProgramObject(1)->ForEachStep([&](ent_tp& s) {
             if (s.kind == kKindStep && !s.GetStepText().IsEmpty()) texts.push_back(s.GetStepText());
             return true;
         });
@@ -93,12 +93,12 @@ TEST_F(SimQuickPcsTest, TheSequenceSetsPcs1AtTheCornerOfTheThreeFaces) {
     for (const auto& uv : {std::pair{-1.5, -1.5}, {1.5, -1.5}, {1.5, 1.5}, {-1.5, 1.5}})
         top.push_back(Into(OnBlock(uv.first, uv.second, kTop), up));
     Command(ID_QUICK_PCS);
-    ASSERT_EQ(m_frame->session.requiredHits, int(top.size()));
+    ASSERT_EQ(m_frame->Document().session.requiredHits, int(top.size()));
     MeasureWhenAsked(ID_QUICK_PCS, top);
     MeasureWhenAsked(ID_QUICK_PCS_ORIGIN_DONE, {Into(OnBlock(kHalf, -1.5, 1.5), side)});
     MeasureWhenAsked(ID_QUICK_PCS_POINT2, {Into(OnBlock(kHalf, 1.5, 1.5), side)});
     MeasureWhenAsked(ID_QUICK_PCS_ALIGN_ORIGIN, {Into(OnBlock(0.0, kHalf, 1.5), next)});
-    ASSERT_TRUE(RunUntil([&] { return m_frame->session.command == 0; }, 30000));
+    ASSERT_TRUE(RunUntil([&] { return m_frame->Document().session.command == 0; }, 30000));
 
     const std::int16_t slot = FindPcsSlot(1);
     ASSERT_EQ(slot, CurrentPcsSlot);

@@ -147,8 +147,8 @@ protected:
         }, 10000)) << "the read-out at the staging point";
         m_padKey = CNumberPad::IDC_DIGIT2;
         Command(ID_RECORD_POINT);
-        ASSERT_EQ(m_frame->session.command, P::kPlaneCommand);
-        EXPECT_EQ(m_frame->session.requiredHits, 4);
+        ASSERT_EQ(m_frame->Document().session.command, P::kPlaneCommand);
+        EXPECT_EQ(m_frame->Document().session.requiredHits, 4);
         EXPECT_EQ(Read(m_page, P::IDC_NOTE), AfxLoadString(1476));
     }
     void ProbeAll(const std::vector<Touch>& touches) {
@@ -178,7 +178,7 @@ protected:
     }
     std::vector<CString> StepTexts() const {
         std::vector<CString> texts;
-        m_frame->GetProgramObject(1)->ForEachStep([&](ent_tp& s) {
+        m_frame->Document().GetProgramObject(1)->ForEachStep([&](ent_tp& s) {
             if (s.kind == kKindStep && !s.GetStepText().IsEmpty()) texts.push_back(s.GetStepText());
             return true;
         });
@@ -206,16 +206,16 @@ TEST_F(SimRackSetupTest, TheMeasuredRackBecomesSlot401AndAPickUpDrivesIntoBay1) 
         ASSERT_NO_FATAL_FAILURE(StartAndStage(staging));
         m_padKey = CNumberPad::IDC_DIGIT9;
         ASSERT_NO_FATAL_FAILURE(ProbeAll(TopTouches()));
-        ASSERT_EQ(m_frame->session.command, P::kLineCommand);
+        ASSERT_EQ(m_frame->Document().session.command, P::kLineCommand);
         EXPECT_EQ(Read(m_page, P::IDC_NOTE), AfxLoadString(1477));
         ASSERT_NO_FATAL_FAILURE(ProbeAll({Front(2.0), Front(7.0)}));
-        ASSERT_EQ(m_frame->session.command, P::kPointCommand);
+        ASSERT_EQ(m_frame->Document().session.command, P::kPointCommand);
         EXPECT_EQ(Read(m_page, P::IDC_NOTE), AfxLoadString(1478));
         ASSERT_NO_FATAL_FAILURE(ProbeAll({Front(4.0)}));
-        ASSERT_EQ(m_frame->session.command, P::kBayCommand);
+        ASSERT_EQ(m_frame->Document().session.command, P::kBayCommand);
         EXPECT_EQ(Read(m_page, P::IDC_NOTE), AfxLoadString(1479));
         ASSERT_NO_FATAL_FAILURE(ProbeAll({Wall(kWall1, Minus(kAlong))}));
-        ASSERT_EQ(m_frame->session.command, P::kFrameCommand);
+        ASSERT_EQ(m_frame->Document().session.command, P::kFrameCommand);
         EXPECT_EQ(Read(m_page, P::IDC_NOTE), AfxLoadString(1480));
         ASSERT_NO_FATAL_FAILURE(ProbeAll({Wall(kWall2, kAlong)}));
         EXPECT_EQ(m_page->m_strNote, AfxLoadString(21));
@@ -291,7 +291,7 @@ TEST_F(SimRackSetupTest, CancelMidwayLeavesTheRackAsItWasAndTheSetUpStartsAgain)
         ASSERT_NO_FATAL_FAILURE(ProbeAll({top[0], top[1]}));
         Close(PSBTN_CANCEL);
     });
-    EXPECT_EQ(m_frame->session.command, 0);
+    EXPECT_EQ(m_frame->Document().session.command, 0);
     EXPECT_EQ(CurrentPcsSlot, current);
     EXPECT_EQ(StepCount(), steps);
     const view_tp& after = PcsTable[CScr200Rack::kRackSlot];
@@ -307,7 +307,7 @@ TEST_F(SimRackSetupTest, CancelMidwayLeavesTheRackAsItWasAndTheSetUpStartsAgain)
         ASSERT_NO_FATAL_FAILURE(GoToSetupPage());
         ASSERT_NO_FATAL_FAILURE(StartAndStage(OnRack(4.0, -3.0, 6.0)));
         ASSERT_NO_FATAL_FAILURE(ProbeAll(top));
-        EXPECT_EQ(m_frame->session.command, P::kLineCommand);
+        EXPECT_EQ(m_frame->Document().session.command, P::kLineCommand);
     });
 }
 }  // namespace

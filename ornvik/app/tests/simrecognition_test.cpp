@@ -35,13 +35,13 @@ protected:
 }  // namespace
 
 TEST_F(SimRecognitionTest, FourHitsInTheBoreAndOneOnTheTopFaceCloseTheCircleAndStartTheNextFeature) {
-    ASSERT_EQ(m_frame->session.command, 0);
+    ASSERT_EQ(m_frame->Document().session.command, 0);
     ASSERT_FALSE(m_frame->m_MeasureBar.IsWindowVisible());
     const std::vector<Touch> bore = BoreTouches();
     const double tag = 1.0 + 0.0001 + 0.000001;
     ASSERT_TRUE(Probe(bore[0], tag));
-    EXPECT_EQ(m_frame->session.command, ID_AUTO_FEATURE);
-    EXPECT_EQ(m_frame->session.requiredHits, 999);
+    EXPECT_EQ(m_frame->Document().session.command, ID_AUTO_FEATURE);
+    EXPECT_EQ(m_frame->Document().session.requiredHits, 999);
     EXPECT_TRUE(m_frame->m_MeasureBar.IsWindowVisible()) << "the AutoBox bar";
     for (size_t n = 1; n < bore.size(); ++n) ASSERT_TRUE(Probe(bore[n], tag));
     EXPECT_EQ(m_frame->Measure().Measuring().State().candidateBits, kCandidateCircle);
@@ -58,6 +58,6 @@ TEST_F(SimRecognitionTest, FourHitsInTheBoreAndOneOnTheTopFaceCloseTheCircleAndS
     EXPECT_NEAR(circle->block.circle.centre[1], kBore.y, 0.001);
     EXPECT_NEAR(circle->block.circle.radius, 0.75, 0.001);
     EXPECT_GT(ResultRowsOf(*circle), 0) << "the results window lists the circle";
-    EXPECT_EQ(m_frame->session.command, ID_AUTO_FEATURE);
-    EXPECT_EQ(m_frame->session.HitCount(), 1) << "the fifth hit starts the next feature";
+    EXPECT_EQ(m_frame->Document().session.command, ID_AUTO_FEATURE);
+    EXPECT_EQ(m_frame->Document().session.HitCount(), 1) << "the fifth hit starts the next feature";
 }

@@ -225,11 +225,11 @@ protected:
         }
         // Standing still first, the hit's approach is the stick's own direction.
         RunUntil([] { return false; }, kSettleMs);
-        const int hits = m_frame->session.hitsTaken, steps = StepCount();
+        const int hits = m_frame->Document().session.hitsTaken, steps = StepCount();
         const Vec u = Unit(Minus(t.to, t.from));
         // The control writes the stick's deflection too: the operator keeps holding it.
         const bool hit = RunUntil([&] {
-            if (m_frame->session.hitsTaken != hits || StepCount() != steps) return true;
+            if (m_frame->Document().session.hitsTaken != hits || StepCount() != steps) return true;
             Deflect(kJogSpeed * u);
             return false;
         }, 10000);
@@ -239,17 +239,21 @@ protected:
             const CSimMachine& m = m_sim.Core().machine;
             ADD_FAILURE() << "at " << m.Position().x << " " << m.Position().y << " " << m.Position().z << ", latch "
                           << m.Latch().pending << " " << m.Latch().position.z << ", DCC " << m.Dcc() << ", hits "
-                          << m_frame->session.hitsTaken << ", command " << m_frame->session.command;
+                          << m_frame->Document().session.hitsTaken << ", command "
+                          << m_frame->Document().session.command;
         }
         RunUntil([] { return false; }, 300);
         return hit;
     }
     // Waits for the run to ask for hits of a feature and gives them by the stick.
     void JogWhenAsked(int hits, const std::vector<Touch>& touches) {
-        ASSERT_TRUE(RunUntil([&] { return m_frame->session.requiredHits == hits && m_frame->session.command != 0; },
-                             30000))
-            << "the run asks for " << hits << " hits; it asks for " << m_frame->session.requiredHits << " of command "
-            << m_frame->session.command;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                return m_frame->Document().session.requiredHits == hits && m_frame->Document().session.command != 0;
+            },
+            30000))
+            << "the run asks for " << hits << " hits; it asks for " << m_frame->Document().session.requiredHits
+            << " of command " << m_frame->Document().session.command;
         for (const Touch& t : touches) ASSERT_TRUE(JogHit(t)) << "no hit by the stick at " << t.from.x << " " << t.from.y;
     }
     void SetScene(const CString& path) {
@@ -295,7 +299,7 @@ TEST_F(SimRunTest, ARecordedProgramRunsAgainstTheShiftedBlockAndWritesTheRunsOut
     ASSERT_EQ(LastRecord()->kind, kKindAngle);
     m_frame->Construct().RunSelectedConstruction(ID_CONSTRUCT_LINE, {bore->GetUniqueId(), boss->GetUniqueId(), cone->GetUniqueId()});
     ASSERT_EQ(LastRecord()->kind, kKindLine);
-    MainObject* recorded = m_frame->GetProgramObject(1);
+    MainObject* recorded = m_frame->Document().GetProgramObject(1);
     const std::vector<ent_tp*> all = Records(recorded);
     auto indexOf = [&](const ent_tp* r) { return size_t(std::find(all.begin(), all.end(), r) - all.begin()); };
     const size_t iTop = indexOf(top), iBore = indexOf(bore), iBoss = indexOf(boss), iCone = indexOf(cone),
@@ -327,7 +331,7 @@ TEST_F(SimRunTest, ARecordedProgramRunsAgainstTheShiftedBlockAndWritesTheRunsOut
     Command(ID_FILE_NEW);
     Reopen(program);
     m_frame->Machine().ActivateModeJOY(0);
-    m_frame->partLocated = 0;
+    m_frame->Document().partLocated = 0;
     const size_t runStart = MoveLogSize();
     CModalResponderScope run([&](CModalRequest& r) { return Answer(r, asked); });
     m_frame->PostMessage(WM_COMMAND, ID_FILE_RUN, 0);
@@ -364,7 +368,7 @@ TEST_F(SimRunTest, ARecordedProgramRunsAgainstTheShiftedBlockAndWritesTheRunsOut
     // driven in their order, each hit by one measuring move.
     const std::vector<CSimMachine::CLoggedMove> moves = MoveLogFrom(afterPcs1);
     ASSERT_FALSE(moves.empty());
-    const MainObject* masterProgram = m_frame->GetProgramObject(2);
+    const MainObject* masterProgram = m_frame->Document().GetProgramObject(2);
     ASSERT_NE(masterProgram, nullptr);
     const std::vector<ent_tp*> masterRecords = Records(masterProgram);
     ASSERT_EQ(masterRecords.size(), master.size());
@@ -388,7 +392,7 @@ TEST_F(SimRunTest, ARecordedProgramRunsAgainstTheShiftedBlockAndWritesTheRunsOut
                                   FaceTouches().size()));
 
     // The results: the master's records in the master's order, measured on the shifted block.
-    MainObject* results = m_frame->GetProgramObject(1);
+    MainObject* results = m_frame->Document().GetProgramObject(1);
     ASSERT_NE(results, nullptr);
     const std::vector<ent_tp*> got = Records(results);
     std::vector<CString> shapes;
@@ -444,11 +448,11 @@ TEST_F(SimRunTest, ARecordedProgramRunsAgainstTheShiftedBlockAndWritesTheRunsOut
     Command(ID_FILE_NEW);
     Reopen(saved);
     std::vector<CString> reopened;
-    for (const ent_tp* r : Records(m_frame->GetProgramObject(1))) reopened.push_back(Shape(*r));
+    for (const ent_tp* r : Records(m_frame->Document().GetProgramObject(1))) reopened.push_back(Shape(*r));
     EXPECT_EQ(reopened, shapes);
-    EXPECT_EQ(Signature(m_frame->GetProgramObject(1)), measured);
+    EXPECT_EQ(Signature(m_frame->Document().GetProgramObject(1)), measured);
 
-    const std::vector<ent_tp*> again = Records(m_frame->GetProgramObject(1));
+    const std::vector<ent_tp*> again = Records(m_frame->Document().GetProgramObject(1));
     ASSERT_EQ(again.size(), got.size());
     m_frame->Construct().RunSelectedConstruction(ID_CONSTRUCT_DISTANCE, {again[iBore]->GetUniqueId(), again[iBoss]->GetUniqueId()});
     ASSERT_EQ(LastRecord()->kind, kKindDistance);

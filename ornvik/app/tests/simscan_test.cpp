@@ -94,7 +94,7 @@ TEST_F(SimScanTest, InsertOverTheTopFaceWritesOneScanLineOnTheFace) {
         ASSERT_LE(std::fabs(hit->point[0] - 15.0), 0.75 + kFace);
         EXPECT_EQ(hit->stylusId, kLaserStylus);
     }
-    EXPECT_EQ(m_frame->session.HitCount(), 0) << "the hits went into the feature";
+    EXPECT_EQ(m_frame->Document().session.HitCount(), 0) << "the hits went into the feature";
 
     // Out of the scanner's range nothing is read and nothing written.
     ASSERT_TRUE(MoveTo({15.0, 13.0, kTop + 2.0}));
@@ -128,11 +128,11 @@ TEST_F(SimScanTest, AScanLineTakesTheSecondProfileOnATieAndFeedsWhatTheNeighbour
         ASSERT_EQ(set(1, 10, row.secondOrientation), 0);
         ASSERT_TRUE(StandAt({row.x, 13.0, kTop + 0.2}));
         const size_t before = ScanFeatures().size();
-        const int required = m_frame->session.requiredHits;
+        const int required = m_frame->Document().session.requiredHits;
         EXPECT_EQ(m_frame->Measure().LaserScanLine(), row.valid);
         ASSERT_EQ(ScanFeatures().size(), before + (row.fed ? 1 : 0));
         // Every valid reading counts as a hit required, fed or not.
-        EXPECT_EQ(m_frame->session.requiredHits, required + row.valid);
+        EXPECT_EQ(m_frame->Document().session.requiredHits, required + row.valid);
         if (!row.fed) continue;
         const ent_tp* line = ScanFeatures().back();
         ASSERT_EQ(line->HitCount(), row.fed);
@@ -141,7 +141,7 @@ TEST_F(SimScanTest, AScanLineTakesTheSecondProfileOnATieAndFeedsWhatTheNeighbour
         EXPECT_NEAR(first->point[0], row.x + row.firstX, kFace);
         EXPECT_NEAR(last->point[0], row.x + row.lastX, kFace);
         EXPECT_NEAR(last->point[2], kTop, kFace);
-        EXPECT_EQ(m_frame->session.HitCount(), 0) << "the hits went into the feature";
+        EXPECT_EQ(m_frame->Document().session.HitCount(), 0) << "the hits went into the feature";
     }
     set(1, 10, 2);
 }
@@ -265,7 +265,7 @@ TEST_F(SimScanTest, TheSelectedSteppedScanFromTheMenuListsItsLinesAndAStopPartWa
 }
 
 TEST_F(SimScanTest, ScanFeaturesKeepTheirOriginAndDropHitsBelowTheLimit) {
-    CMeasureSession& session = m_frame->session;
+    CMeasureSession& session = m_frame->Document().session;
     auto hits = [&](std::initializer_list<double> zs) {
         for (double z : zs) {
             auto* h = new hit_tp;
@@ -306,13 +306,14 @@ TEST_F(SimScanTest, PerformSelectedScanPostsTheLastMethodUnderDccElseDigitizing)
             AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "Last Scan Method", row.lastMethod);
         else
             AfxGetProfile().DeleteKey("SYSTEM SETTINGS", "Last Scan Method");
-        m_frame->dccSetting = row.dcc;
-        m_frame->session.command = 0;
+        m_frame->Document().dccSetting = row.dcc;
+        m_frame->Document().session.command = 0;
         spy.seen.clear();
         Command(ID_PERFORM_SELECTED_SCAN);
         // A command no part takes reaches the spy; the others start.
-        RunUntil([&] { return m_frame->session.command != 0 || !spy.seen.empty(); }, 5000);
-        const UINT got = m_frame->session.command ? UINT(m_frame->session.command) : (spy.seen.empty() ? 0u : spy.seen.back());
+        RunUntil([&] { return m_frame->Document().session.command != 0 || !spy.seen.empty(); }, 5000);
+        const UINT got = m_frame->Document().session.command ? UINT(m_frame->Document().session.command)
+                                                             : (spy.seen.empty() ? 0u : spy.seen.back());
         EXPECT_EQ(got, row.posted) << row.dcc << " " << row.lastMethod;
     }
     m_frame->RemoveCommandPart(&spy);
@@ -347,8 +348,9 @@ TEST_F(SimScanTest, ATouchScanAcrossTheTopFaceWritesALineALineWithEachHeightExtr
     ASSERT_TRUE(MoveTo({13.0, 11.0, centre + 0.5}));
     const size_t from = MoveLogSize(), before = ScanFeatures().size();
     Command(ID_TOUCH_SCAN);
-    ASSERT_TRUE(RunUntil([&] { return ScanFeatures().size() == before + 2 && m_frame->session.command == 0; }, 120000))
-        << ScanFeatures().size() - before << " lines, command " << m_frame->session.command;
+    ASSERT_TRUE(RunUntil(
+        [&] { return ScanFeatures().size() == before + 2 && m_frame->Document().session.command == 0; }, 120000))
+        << ScanFeatures().size() - before << " lines, command " << m_frame->Document().session.command;
     std::vector<const hit_tp*> hits;
     for (size_t n = before; n < before + 2; ++n) {
         const ent_tp* line = ScanFeatures()[n];
@@ -389,18 +391,18 @@ TEST_F(SimScanTest, SurfaceTracingWritesAFeatureEveryPointsPerLineAndNoneWithout
         ASSERT_TRUE(StandAt({14.0, 13.0, kTop + 1.0}));
         const size_t before = ScanFeatures().size();
         Command(ID_SURFACE_TRACER);
-        ASSERT_EQ(m_frame->session.command, int(ID_SURFACE_TRACER));
+        ASSERT_EQ(m_frame->Document().session.command, int(ID_SURFACE_TRACER));
         ASSERT_TRUE(StandAt({15.5, 13.0, kTop + 1.0}));
         RunUntil([] { return false; }, 300);
         const auto scans = ScanFeatures();
         if (perFeature == 0) {
             EXPECT_EQ(scans.size(), before) << "no feature without a count";
-            EXPECT_GE(m_frame->session.hitsTaken, 5) << "the points are recorded all the same";
+            EXPECT_GE(m_frame->Document().session.hitsTaken, 5) << "the points are recorded all the same";
         } else {
             EXPECT_GE(scans.size(), before + 2);
             for (size_t n = before; n < scans.size(); ++n) EXPECT_GE(scans[n]->HitCount(), perFeature) << n - before;
         }
-        m_frame->session.command = 0;
+        m_frame->Document().session.command = 0;
         m_frame->Measure().Measuring().ClearHits();
     }
 }

@@ -75,18 +75,18 @@ TEST_F(SimStylusTest, AReQualificationOnTheSphereRecordsItsStepWithTheZonesAndLi
     EXPECT_TRUE(ui.m_bEnabled);
 
     TypeKey(m_frame->GetClientWidget(), Qt::Key_W, Qt::ControlModifier);
-    ASSERT_EQ(m_frame->session.command, ID_MEASURE_REQUALIFY);
-    ASSERT_EQ(m_frame->session.requiredHits, 5);
+    ASSERT_EQ(m_frame->Document().session.command, ID_MEASURE_REQUALIFY);
+    ASSERT_EQ(m_frame->Document().session.requiredHits, 5);
     ASSERT_TRUE(ProbeSphere());
 
     // The hits are ball centres: the fitted sphere is larger than the reference by the tip radius.
     EXPECT_NEAR(stylus->diameter, kBallDiameter, 4 * kNoise);
     EXPECT_NEAR(stylus->offset[0], kSphere.x, 2 * kNoise);
     EXPECT_NEAR(stylus->offset[2], kSphere.z, 2 * kNoise);
-    EXPECT_EQ(m_frame->session.command, 0);
-    EXPECT_FALSE(m_frame->session.HasHits());
+    EXPECT_EQ(m_frame->Document().session.command, 0);
+    EXPECT_FALSE(m_frame->Document().session.HasHits());
 
-    const MainObject* program = m_frame->GetProgramObject(1);
+    const MainObject* program = m_frame->Document().GetProgramObject(1);
     ent_tp* step = LastStep(program);
     ASSERT_NE(step, nullptr);
     ASSERT_EQ(step->kind, kKindStep);
@@ -156,11 +156,11 @@ TEST_F(SimStylusTest, AnOutOfFormReQualificationMeasuredAgainChangesNothing) {
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(stylus->diameter, 0.1003);
     EXPECT_EQ(stylus->offset[2], 5.9996);
-    EXPECT_EQ(CountSteps(m_frame->GetProgramObject(1), kKindStep, 200), 0);
+    EXPECT_EQ(CountSteps(m_frame->Document().GetProgramObject(1), kKindStep, 200), 0);
     EXPECT_EQ(StepCount(), steps);
-    EXPECT_EQ(m_frame->session.command, ID_MEASURE_REQUALIFY) << "the sphere is measured again";
-    EXPECT_EQ(m_frame->session.hitsTaken, 0);
-    EXPECT_FALSE(m_frame->session.HasHits());
+    EXPECT_EQ(m_frame->Document().session.command, ID_MEASURE_REQUALIFY) << "the sphere is measured again";
+    EXPECT_EQ(m_frame->Document().session.hitsTaken, 0);
+    EXPECT_FALSE(m_frame->Document().session.HasHits());
 }
 
 TEST_F(SimStylusTest, RecoveringTheSphereChangesToTheFirstStylusBeforeItAsksForHits) {
@@ -171,8 +171,8 @@ TEST_F(SimStylusTest, RecoveringTheSphereChangesToTheFirstStylusBeforeItAsksForH
 
     Command(ID_RECOVER_REF_SPHERE);
     EXPECT_EQ(db.GetCurrentId(), 1);
-    EXPECT_EQ(m_frame->session.command, ID_RECOVER_REF_SPHERE);
-    ent_tp* step = LastStep(m_frame->GetProgramObject(1));
+    EXPECT_EQ(m_frame->Document().session.command, ID_RECOVER_REF_SPHERE);
+    ent_tp* step = LastStep(m_frame->Document().GetProgramObject(1));
     ASSERT_NE(step, nullptr);
     EXPECT_EQ(step->kind, kKindStylus) << "the change is recorded";
     EXPECT_EQ(step->methodId, 1121);
@@ -195,7 +195,7 @@ TEST_F(SimStylusTest, WithARackAnEmptyBayRefusesTheChangeAndTheRunCheckStopsAtCa
     EXPECT_EQ(db.GetCurrentId(), 1) << "the stylus before stays";
     EXPECT_EQ(StepCount(), steps) << "nothing recorded";
 
-    MainObject* program = m_frame->EnsureProgramObject(1);
+    MainObject* program = m_frame->Document().EnsureProgramObject(1);
     auto* change = new ent_tp;
     change->kind = kKindStylus;
     change->stylusId = 2;

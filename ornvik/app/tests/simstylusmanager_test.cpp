@@ -132,15 +132,15 @@ TEST_F(SimStylusManagerTest, AFreshBallQualifiedOnTheSphereBecomesTheReferenceAn
                           "qualifications, click on the image of the reference sphere below."));
         EXPECT_EQ(Shown(*sheet), (Buttons{true, false, false}));
         EXPECT_TRUE(capture->GetDlgItem(StylusCapturePts::IDC_AUTO_CALIBRATE)->IsWindowVisible());
-        EXPECT_EQ(m_frame->session.command, int(ID_QUALIFY_BALL_PAGE));
-        EXPECT_EQ(m_frame->session.requiredHits, 5);
+        EXPECT_EQ(m_frame->Document().session.command, int(ID_QUALIFY_BALL_PAGE));
+        EXPECT_EQ(m_frame->Document().session.requiredHits, 5);
         EXPECT_EQ(StylusCapturePts::Open(), capture);
-        EXPECT_TRUE(QualifyOnSphere()) << "hits taken " << m_frame->session.hitsTaken;
+        EXPECT_TRUE(QualifyOnSphere()) << "hits taken " << m_frame->Document().session.hitsTaken;
 
         // Back on the Stylus Manager with the new stylus listed, current and the reference.
         EXPECT_EQ(sheet->GetActivePage(), manager) << "shown " << ShownPage(*sheet);
         if (sheet->GetActivePage() != manager) return IDCANCEL;
-        EXPECT_EQ(m_frame->session.command, 0);
+        EXPECT_EQ(m_frame->Document().session.command, 0);
         EXPECT_EQ(StylusCapturePts::Open(), nullptr);
         EXPECT_EQ(Shown(*sheet), (Buttons{false, true, false}));
         EXPECT_EQ(Read(manager, StylusSelect::IDC_NOTE), AfxLoadString(40302));
@@ -227,7 +227,7 @@ TEST_F(SimStylusManagerTest, TheStatusWindowIsReadyAgainHoweverTheManagerCloses)
         });
         Command(ID_STYLUS_MANAGER);
         AfxPumpUntilIdle();
-        EXPECT_EQ(m_frame->session.command, 0);
+        EXPECT_EQ(m_frame->Document().session.command, 0);
         EXPECT_EQ(m_frame->m_StatusWnd.GetStatusText(), CString("ORNVIK Ready..."));
     }
 }

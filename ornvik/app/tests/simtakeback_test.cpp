@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         SimMeasureTest::SetUp();
         if (HasFatalFailure()) return;
-        m_frame->dccSetting = 1;
+        m_frame->Document().dccSetting = 1;
         m_modals.emplace([this](CModalRequest& r) {
             m_said.push_back(r.text);
             return INT_PTR(IDOK);
@@ -35,12 +35,13 @@ protected:
         m_frame->Measure().OnPoint(at.x, at.y, at.z, 0.0, kPointIntermediate, 0.0, 0.0, 0.0, 1.0);
         return PathSize() == before + 1;
     }
-    int PathSize() const { return m_frame->pendingPath ? m_frame->pendingPath->GetSize() : 0; }
+    int PathSize() const { return m_frame->Document().pendingPath ? m_frame->Document().pendingPath->GetSize() : 0; }
     // The taught path as its points' kinds, "IP SO MP SO".
     CString Path() const {
         CString text;
         for (int i = 0; i < PathSize(); ++i)
-            if (const CPmacPt* pt = m_frame->pendingPath->PointAt(i)) text += (text.IsEmpty() ? "" : " ") + pt->GetKindText();
+            if (const CPmacPt* pt = m_frame->Document().pendingPath->PointAt(i))
+                text += (text.IsEmpty() ? "" : " ") + pt->GetKindText();
         return text;
     }
     void RemoveLastHit() { Command(ID_REMOVE_LAST_HIT); }
@@ -65,13 +66,13 @@ TEST_F(SimTakeBackTest, TakingBackTheLastHitRemovesItsOwnPathPointsOnlyAndMakesT
     Command(ID_MEASURE_CIRCLE);
     ASSERT_TRUE(TakeIp(kIp1));
     ASSERT_TRUE(Probe(kBoreHit, 0.0));
-    ASSERT_EQ(m_frame->session.hitsTaken, 1);
+    ASSERT_EQ(m_frame->Document().session.hitsTaken, 1);
     ASSERT_EQ(Path(), "IP SO MP SO");
     RemoveLastHit();
-    EXPECT_EQ(m_frame->session.hitsTaken, 0);
-    EXPECT_EQ(m_frame->session.HitCount(), 0);
+    EXPECT_EQ(m_frame->Document().session.hitsTaken, 0);
+    EXPECT_EQ(m_frame->Document().session.HitCount(), 0);
     EXPECT_EQ(Path(), "IP");
-    EXPECT_EQ(m_frame->session.command, ID_MEASURE_CIRCLE) << "the command goes on";
+    EXPECT_EQ(m_frame->Document().session.command, ID_MEASURE_CIRCLE) << "the command goes on";
 
     // A second clearance point before the next hit is the operator's and stays.
     ASSERT_TRUE(TakeIp(kIp2));
@@ -85,10 +86,10 @@ TEST_F(SimTakeBackTest, TakingBackTheLastHitRemovesItsOwnPathPointsOnlyAndMakesT
     ASSERT_TRUE(Probe(kBoreHit, 0.0));
     TheStylusDb().SetCurrent(TheStylusDb().FindStylus(3));
     ASSERT_TRUE(Probe(BoreTouches()[1], 0.0));
-    ASSERT_EQ(m_frame->session.HitCount(), 2);
-    ASSERT_EQ(m_frame->session.LastHit()->stylusId, 3);
+    ASSERT_EQ(m_frame->Document().session.HitCount(), 2);
+    ASSERT_EQ(m_frame->Document().session.LastHit()->stylusId, 3);
     RemoveLastHit();
-    EXPECT_EQ(m_frame->session.HitCount(), 1);
+    EXPECT_EQ(m_frame->Document().session.HitCount(), 1);
     ASSERT_NE(TheStylusDb().GetCurrent(), nullptr);
     EXPECT_EQ(TheStylusDb().GetCurrent()->id, 1);
 }
@@ -113,8 +114,8 @@ TEST_F(SimTakeBackTest, TakingBackTheLastIpDrivesBackToTheLastIpUnderDccAndLeave
 
     // A hit's point ends the path: it stays, and the machine only switches to DCC and back.
     m_frame->Machine().ActivateModeDCC(0);
-    delete m_frame->pendingPath;
-    m_frame->pendingPath = nullptr;
+    delete m_frame->Document().pendingPath;
+    m_frame->Document().pendingPath = nullptr;
     ASSERT_TRUE(Probe(kBoreHit, 0.0));
     ASSERT_EQ(Path(), "MP") << "a hit without an IP before it";
     moves = MoveLogSize();

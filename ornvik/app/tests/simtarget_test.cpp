@@ -17,7 +17,7 @@
 
 namespace {
 CString LastStepText(const MainWnd& wnd) {
-    const MainObject* program = wnd.GetProgramObject(1);
+    const MainObject* program = wnd.Document().GetProgramObject(1);
     if (!program || !program->steps || program->steps->IsEmpty()) return CString();
     return static_cast<ent_tp*>(program->steps->GetTail())->GetStepText();
 }
@@ -59,7 +59,7 @@ TEST_F(SimTargetTest, TheRobotStageInMetricFollowsTheMachineInMillimetresAndReco
 
     // The machine drives in; the window shows the distance going down until it arrives 1 in away.
     std::set<int> seen;
-    const int steps = m_frame->GetProgramObject(1)->steps->GetCount();
+    const int steps = m_frame->Document().GetProgramObject(1)->steps->GetCount();
     m_frame->SetTraverseSpeed(2.0);
     m_frame->Machine().PerformMove(2, stage.x, stage.y, stage.z, 0.0, 0.0, 0.0);
     ASSERT_TRUE(RunUntil([&] {
@@ -70,7 +70,7 @@ TEST_F(SimTargetTest, TheRobotStageInMetricFollowsTheMachineInMillimetresAndReco
     EXPECT_LE(at.x - stage.x, 1.0 + 0.2) << "arrival within a report's travel of the zone";
     EXPECT_GE(seen.size(), 3u) << "the window followed the move";
     EXPECT_GE(*seen.begin(), 25) << "it arrived 1 in (25.4 mm) away, not 1 mm";
-    EXPECT_EQ(m_frame->GetProgramObject(1)->steps->GetCount(), steps + 1);
+    EXPECT_EQ(m_frame->Document().GetProgramObject(1)->steps->GetCount(), steps + 1);
     EXPECT_EQ(LastStepText(*m_frame), "Move to Robot Staging area to begin.");
     ASSERT_TRUE(WaitInPosition());
 }
@@ -161,11 +161,11 @@ TEST_F(SimDriveToTest, RelativeZeroWithMoveSetIpRecordsAnIpWhereTheMachineStands
     RunUntil([] { return false; }, 400);
     PressCaption(m_dlg, "&Relative");
     EXPECT_EQ(Read(m_dlg, CDriveToDlg::IDC_TARGET_X).Left(3), "0.0");
-    const int before = m_frame->pendingPath ? m_frame->pendingPath->GetSize() : 0;
+    const int before = m_frame->Document().pendingPath ? m_frame->Document().pendingPath->GetSize() : 0;
     ASSERT_TRUE(DrivesTo("Move / Set &IP", {12.0, 9.0, 7.0}));
-    ASSERT_NE(m_frame->pendingPath, nullptr);
-    ASSERT_EQ(m_frame->pendingPath->GetSize(), before + 1);
-    const CPmacPt* ip = m_frame->pendingPath->PointAt(before);
+    ASSERT_NE(m_frame->Document().pendingPath, nullptr);
+    ASSERT_EQ(m_frame->Document().pendingPath->GetSize(), before + 1);
+    const CPmacPt* ip = m_frame->Document().pendingPath->PointAt(before);
     ASSERT_NE(ip, nullptr);
     EXPECT_TRUE(ip->IsKind(CPmacPt::kIP));
     double at[3];
@@ -237,7 +237,7 @@ TEST_F(SimDriveToTest, MpPointProbesDownTheSystemsZOntoTheBlockAndComesBack) {
     const Vec start{17.0, 11.0, 5.0};
     ASSERT_TRUE(MoveTo(start));
     RunUntil([] { return false; }, 400);
-    const int pathBefore = m_frame->pendingPath ? m_frame->pendingPath->GetSize() : 0;
+    const int pathBefore = m_frame->Document().pendingPath ? m_frame->Document().pendingPath->GetSize() : 0;
     bool captured = false;
     {
         CModalResponderScope answer([&](CModalRequest& request) {
@@ -264,8 +264,8 @@ TEST_F(SimDriveToTest, MpPointProbesDownTheSystemsZOntoTheBlockAndComesBack) {
     ASSERT_TRUE(back) << "lowest " << lowest;
     EXPECT_NEAR(lowest, 3.05, 0.01);
     EXPECT_NEAR(SimPosition().x, start.x, 1e-4);
-    ASSERT_NE(m_frame->pendingPath, nullptr);
-    EXPECT_EQ(m_frame->pendingPath->GetSize(), pathBefore + 1) << "the approach point as an IP";
+    ASSERT_NE(m_frame->Document().pendingPath, nullptr);
+    EXPECT_EQ(m_frame->Document().pendingPath->GetSize(), pathBefore + 1) << "the approach point as an IP";
     EXPECT_EQ(ProfileText("Capture MP", "Method"), "1");
     EXPECT_TRUE(RunUntil([&] { return m_frame->m_Stagera.IsDCC() == 0; }, 5000)) << "back in joystick mode";
 }

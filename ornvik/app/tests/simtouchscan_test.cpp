@@ -70,11 +70,11 @@ protected:
     // Teaches the 4-point boundary round (x0, y0)-(x1, y1) on the top face and builds the path at 0.25.
     void TeachFourPoint(C4PtScan& d, double x0, double y0, double x1, double y1) {
         ASSERT_TRUE(PressCaption(&d, "&Teach"));
-        EXPECT_EQ(m_frame->session.command, ID_SCAN_CORNERS);
+        EXPECT_EQ(m_frame->Document().session.command, ID_SCAN_CORNERS);
         for (const auto& c : {std::pair{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}})
             ASSERT_TRUE(Probe(Down(c.first, c.second, kTopZ), 0.0));
         EXPECT_TRUE(d.Scan().taught) << "the fourth hit ends the capture";
-        EXPECT_EQ(m_frame->session.command, 0);
+        EXPECT_EQ(m_frame->Document().session.command, 0);
         Type(&d, C4PtScan::IDC_GRID, "0.25");
         ASSERT_TRUE(PressCaption(&d, "&Build Path"));
     }
@@ -82,7 +82,7 @@ protected:
     void Run(CScanDialog& d, const char* execute, Vec start) {
         const int before = StepCount();
         ASSERT_TRUE(PressCaption(&d, execute));
-        EXPECT_EQ(m_frame->session.command, ID_SCAN_FROM_3_OCLOCK);
+        EXPECT_EQ(m_frame->Document().session.command, ID_SCAN_FROM_3_OCLOCK);
         IpKeyAt(start);
         EXPECT_TRUE(RunUntil([&] { return !d.IsWindowVisible(); }, 240000)) << "the scan did not end";
         EXPECT_EQ(StepCount(), before + 1);
@@ -126,7 +126,7 @@ protected:
 
     // The program's last step: the scan feature is a line of hits, which the fixture's features leave out.
     const ent_tp* LastStep() const {
-        const MainObject* program = m_frame->GetProgramObject(1);
+        const MainObject* program = m_frame->Document().GetProgramObject(1);
         if (!program || !program->steps || program->steps->IsEmpty()) return nullptr;
         return static_cast<const ent_tp*>(program->steps->GetTail());
     }
@@ -164,7 +164,7 @@ TEST_F(SimTouchScanTest, TheFourPointScanVisitsEveryTargetOfTheTopFaceAndMakesOn
     ExpectVisited(logStart, targets, 2, 1.0);
     ExpectOnSurface(LastStep(), targets.size(), 2, kTopZ + kBallDiameter / 2);
     EXPECT_TRUE(messages.empty()) << messages.front();
-    EXPECT_EQ(m_frame->session.command, 0);
+    EXPECT_EQ(m_frame->Document().session.command, 0);
 }
 
 TEST_F(SimTouchScanTest, AClippingPlaneAboveTheFaceDropsEveryHitBelowIt) {
@@ -172,7 +172,7 @@ TEST_F(SimTouchScanTest, AClippingPlaneAboveTheFaceDropsEveryHitBelowIt) {
         TeachFourPoint(d, 15.0, 10.5, 15.25, 10.75);
         if (HasFatalFailure()) return;
         ASSERT_TRUE(PressCaption(&d, "Clipping Plane"));
-        EXPECT_EQ(m_frame->session.command, ID_PROBE_LOWER_Z);
+        EXPECT_EQ(m_frame->Document().session.command, ID_PROBE_LOWER_Z);
         IpKeyAt({15.1, 10.6, kTopZ + 0.5});
         EXPECT_TRUE(d.Scan().clipSet);
         EXPECT_NEAR(d.Scan().clipHeight, kTopZ + 0.505, 1e-5);
@@ -194,12 +194,13 @@ TEST_F(SimTouchScanTest, PauseThenCompleteKeepsEveryHitTakenBeforeThePause) {
         const std::vector<ScanPoint> targets = Targets();
         ASSERT_TRUE(PressCaption(&d, "&Execute"));
         IpKeyAt({targets[0][0], targets[0][1], kTopZ + 0.6});
-        ASSERT_TRUE(RunUntil([&] { return m_frame->session.HitCount() >= 2; }, 60000));
-        const int atPause = m_frame->session.HitCount();
+        ASSERT_TRUE(RunUntil([&] { return m_frame->Document().session.HitCount() >= 2; }, 60000));
+        const int atPause = m_frame->Document().session.HitCount();
         ASSERT_TRUE(PressCaption(&d, "&Pause"));
         // The target already sent completes; nothing further is sent.
-        ASSERT_TRUE(RunUntil([&] { return m_frame->session.HitCount() == atPause + 1 && InPosition(); }, 60000));
-        taken = m_frame->session.HitCount();
+        ASSERT_TRUE(
+            RunUntil([&] { return m_frame->Document().session.HitCount() == atPause + 1 && InPosition(); }, 60000));
+        taken = m_frame->Document().session.HitCount();
         EXPECT_LT(taken, int(targets.size()));
         const size_t logged = MoveLogSize();
         ASSERT_TRUE(WaitInPosition());
@@ -215,7 +216,7 @@ TEST_F(SimTouchScanTest, TheRadialContourScanCoversTheBossTop) {
     ASSERT_TRUE(MoveTo({kBoss.x, kBoss.y, kSafeZ}));
     Open<CRadialContourScan>("Radial Contour Scan", ID_RADIAL_CONTOUR_SCAN, [&](CRadialContourScan& d) {
         ASSERT_TRUE(PressCaption(&d, "&Teach"));
-        EXPECT_EQ(m_frame->session.command, ID_RADIAL_CONTOUR_SCAN);
+        EXPECT_EQ(m_frame->Document().session.command, ID_RADIAL_CONTOUR_SCAN);
         // Round the area on the boss's top, 0.3 from its axis.
         for (int n = 0; n < 4; ++n) {
             const Vec u = Horizontal(0.2 + n * kPi / 2);
@@ -261,8 +262,8 @@ TEST_F(SimTouchScanTest, TheRadialContourScanTakesTheCirclesEndedThroughTheMeasu
             ASSERT_TRUE(Probe({at + 0.8 * u, at + 0.3 * u}, 0.0));
         }
         m_frame->SendMessage(WM_COMMAND, ID_END_FEATURE, 0);
-        EXPECT_EQ(m_frame->session.command, 0);
-        EXPECT_FALSE(m_frame->session.HasHits());
+        EXPECT_EQ(m_frame->Document().session.command, 0);
+        EXPECT_FALSE(m_frame->Document().session.HasHits());
         EXPECT_TRUE(d.Scan().taught);
         const double shown[4] = {kBoss.x, kBoss.y, kProbeZ, kBallCentreRadius};
         const int ids[4] = {R::IDC_CENTRE_X, R::IDC_CENTRE_Y, R::IDC_CENTRE_Z, R::IDC_RADIUS};
@@ -279,13 +280,13 @@ TEST_F(SimTouchScanTest, TheRadialContourScanTakesTheCirclesEndedThroughTheMeasu
         EXPECT_EQ(Read(&d, CScanSubClass::IDC_CLOUD_SIZE), "21");
 
         ASSERT_TRUE(PressCaption(&d, "Teach Dia."));
-        EXPECT_EQ(m_frame->session.command, ID_RADIAL_CONTOUR_CAPTURE);
+        EXPECT_EQ(m_frame->Document().session.command, ID_RADIAL_CONTOUR_CAPTURE);
         for (int n = 0; n < 3; ++n) {
             const Vec u = Horizontal(0.3 + n * 2 * kPi / 3);
             ASSERT_TRUE(Probe(Down(kBoss.x + 0.25 * u.x, kBoss.y + 0.25 * u.y, kBossTopZ), 0.0));
         }
         m_frame->SendMessage(WM_COMMAND, ID_END_FEATURE, 0);
-        EXPECT_EQ(m_frame->session.command, 0);
+        EXPECT_EQ(m_frame->Document().session.command, 0);
         // The centre and its four neighbours at 0.2 lie inside 0.25.
         EXPECT_EQ(Read(&d, CScanSubClass::IDC_WARNING), FormatString(AfxLoadString(151).c_str(), 5));
         ASSERT_TRUE(PressCaption(&d, "Remove"));
@@ -330,7 +331,7 @@ TEST_F(SimTouchScanTest, TheConstantClearanceRunSendsEveryMoveAtOnceTaggedForThe
         ASSERT_TRUE(PressCaption(&d, "Use Constant 'Z' Clearance Plane"));
         for (const char* hidden : {"&Pause", "(&Re)Start", "&Complete"}) EXPECT_FALSE(PressCaption(&d, hidden)) << hidden;
         targets = Targets();
-        feature = m_frame->featureCount + 1;
+        feature = m_frame->Document().featureCount + 1;
         logStart = MoveLogSize();
         Run(d, "&Execute", {targets[0][0], targets[0][1], kTopZ + 0.6});
     });

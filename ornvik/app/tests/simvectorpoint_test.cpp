@@ -24,7 +24,7 @@ ent_tp* LastPoint(MainObject* program) {
 class SimVectorPointTest : public SimMeasureTest {
 protected:
     void UseDcc(bool on) {
-        m_frame->dccSetting = on;
+        m_frame->Document().dccSetting = on;
         m_frame->Settings().m_bDcc = on;
         overTravel = 0.1;
         traverseSpeed = 20.0;
@@ -46,7 +46,7 @@ TEST_F(SimMeasureTest, AVectorPointAlongAnEnteredDirectionGivesTheTopFaceOfTheBl
     Type(dlg, 250, "0");
     Type(dlg, 251, "1");
     ASSERT_TRUE(PressCaption(dlg, "OK"));
-    ASSERT_EQ(m_frame->session.command, ID_VECTOR_POINT_ENTERED);
+    ASSERT_EQ(m_frame->Document().session.command, ID_VECTOR_POINT_ENTERED);
 
     // The block's top face z = 3, clear of the bore and the cone; every further hit is one more point.
     const double tag = 1.0 + 0.0001 + 0.000001;
@@ -54,11 +54,11 @@ TEST_F(SimMeasureTest, AVectorPointAlongAnEnteredDirectionGivesTheTopFaceOfTheBl
         const int steps = StepCount();
         ASSERT_TRUE(Probe({{x, 11.0, 3.2}, {x, 11.0, 2.9}}, tag));
         ASSERT_EQ(StepCount(), steps + 1);
-        ent_tp* point = LastPoint(m_frame->GetProgramObject(1));
+        ent_tp* point = LastPoint(m_frame->Document().GetProgramObject(1));
         ASSERT_NE(point, nullptr);
         EXPECT_EQ(point->method, 'E');
         EXPECT_NEAR(point->block.point.point[2], 3.0, kNoise + kSlack);
-        EXPECT_EQ(m_frame->session.command, ID_VECTOR_POINT_ENTERED);
+        EXPECT_EQ(m_frame->Document().session.command, ID_VECTOR_POINT_ENTERED);
     }
 }
 
@@ -78,7 +78,7 @@ TEST_F(SimVectorPointTest, AKnownVectorPointOnTheTopFaceIsDrivenFromItsStandOffA
                             {5673, "0.2"}})
         Type(dlg, id, text);
     ASSERT_TRUE(PressCaption(dlg, "OK"));
-    ASSERT_EQ(m_frame->session.command, ID_VECTOR_POINT_TARGETED_DCC);
+    ASSERT_EQ(m_frame->Document().session.command, ID_VECTOR_POINT_TARGETED_DCC);
     CVectorPtDrive* drive = m_frame->Measure().VectorDrive();
     ASSERT_NE(drive, nullptr);
     EXPECT_TRUE(drive->IsWindowVisible());
@@ -88,7 +88,7 @@ TEST_F(SimVectorPointTest, AKnownVectorPointOnTheTopFaceIsDrivenFromItsStandOffA
     RunUntil([] { return false; }, kSettleMs);
     PressButton(drive, CVectorPtDrive::kAutoRun);
     ASSERT_TRUE(RunUntil([&] { return StepCount() == steps + 1; }, 30000));
-    ent_tp* point = LastPoint(m_frame->GetProgramObject(1));
+    ent_tp* point = LastPoint(m_frame->Document().GetProgramObject(1));
     ASSERT_NE(point, nullptr);
     EXPECT_EQ(point->method, 'E');
     EXPECT_NEAR(point->GetVectorPointDeviation(274), 0.0, kNoise + kSlack);
@@ -125,15 +125,15 @@ TEST_F(SimVectorSearchTest, APositionAloneGivesTheNormalThreeSearchHitsFindAndTh
     for (auto [id, text] : {std::pair{252, "16.5"}, {253, "11"}, {254, "3"}, {247, "3"}, {248, "0.3"}, {5673, "0.2"}})
         Type(dlg, id, text);
     ASSERT_TRUE(PressCaption(dlg, "OK"));
-    ASSERT_EQ(m_frame->session.command, ID_VECTOR_DRIVE_APPROACH);
+    ASSERT_EQ(m_frame->Document().session.command, ID_VECTOR_DRIVE_APPROACH);
     ASSERT_NE(m_frame->Measure().VectorDrive(), nullptr);
 
     // The operator's intermediate point above the target starts the search.
     RunUntil([] { return false; }, kSettleMs);
     m_frame->Measure().OnPoint(16.5, 11.0, 3.5, 0.0, 2, 0.0, 0.0, 0.0, 1.0);
-    ASSERT_TRUE(RunUntil([&] { return m_frame->session.command == ID_VECTOR_POINT_SEARCH; }, 30000))
-        << "command " << m_frame->session.command << " hits " << m_frame->session.hitsTaken;
-    EXPECT_EQ(m_frame->session.requiredHits, 1);
+    ASSERT_TRUE(RunUntil([&] { return m_frame->Document().session.command == ID_VECTOR_POINT_SEARCH; }, 30000))
+        << "command " << m_frame->Document().session.command << " hits " << m_frame->Document().session.hitsTaken;
+    EXPECT_EQ(m_frame->Document().session.requiredHits, 1);
     double nominal[3];
     m_frame->Measure().GetNominalVector(nominal);
     EXPECT_NEAR(nominal[0], 0.0, 1e-4);
@@ -147,7 +147,7 @@ TEST_F(SimVectorSearchTest, APositionAloneGivesTheNormalThreeSearchHitsFindAndTh
     // The final hit along the normal is the vector point, at the position asked for.
     const int steps = StepCount();
     ASSERT_TRUE(RunUntil([&] { return StepCount() == steps + 1; }, 30000)) << "the final hit";
-    ent_tp* point = LastPoint(m_frame->GetProgramObject(1));
+    ent_tp* point = LastPoint(m_frame->Document().GetProgramObject(1));
     ASSERT_NE(point, nullptr);
     EXPECT_EQ(point->method, 'E');
     EXPECT_NEAR(point->GetVectorPointDeviation(274), 0.0, kQuietNoise + kSlack);
@@ -210,7 +210,7 @@ TEST_F(SimVectorPointTest, AnImportedBlockRunByAutoRunMeasuresEachRecordOnTheTop
     ASSERT_TRUE(RunUntil([&] { return StepCount() == steps + 3; }, 60000)) << "points " << StepCount() - steps;
     EXPECT_EQ(Read(dlg, CDialogDefault::IDC_NOTE), AfxLoadString(235));
     std::vector<ent_tp*> points;
-    m_frame->GetProgramObject(1)->ForEachStep([&](ent_tp& s) {
+    m_frame->Document().GetProgramObject(1)->ForEachStep([&](ent_tp& s) {
         if (s.kind == kKindPoint && s.method == 'E') points.push_back(&s);
         return true;
     });

@@ -59,8 +59,8 @@ TEST_F(AppTest, CreationRunsItsStepsInOrderAndLogsStart) {
     EXPECT_EQ(ControlLog(), creation + Lines({"table 34()", "table 34()", "table 22(-0.2)", "table 34()", "table 16(2)",
                                               "table 12(1,0,0,0,1,0,0,0,1)", "table 23()", "table 34()",
                                               "table 16(2)"}));
-    ASSERT_NE(m_frame->GetProgramObject(1), nullptr);
-    EXPECT_EQ(m_frame->GetProgramObject(1)->dirty, 0);
+    ASSERT_NE(m_frame->Document().GetProgramObject(1), nullptr);
+    EXPECT_EQ(m_frame->Document().GetProgramObject(1)->dirty, 0);
     EXPECT_TRUE(m_frame->IsWindowVisible());
     EXPECT_EQ(m_frame->GetSafeHwnd()->findChild<QMenuBar*>()->actions().size(), 14) << "with the Version and Help menus";
     EXPECT_EQ(m_frame->m_Toolbars[MainWnd::TB_FEATURES].GetCount(), 14) << "with recognition, then the scan methods after a separator";
@@ -89,7 +89,7 @@ TEST_F(AppTest, SecondInstanceIsRefusedBeforeAnythingIsTouched) {
 
 TEST_F(AppTest, CancelAtTheSaveQuestionKeepsTheProgramRunning) {
     ASSERT_NE(Start(), nullptr);
-    MainObject* program = m_frame->EnsureProgramObject(1);
+    MainObject* program = m_frame->Document().EnsureProgramObject(1);
     program->dirty = 1;
     int questions = 0;
     {
@@ -105,7 +105,7 @@ TEST_F(AppTest, CancelAtTheSaveQuestionKeepsTheProgramRunning) {
     EXPECT_EQ(questions, 1);
     ASSERT_EQ(m_app->m_pMainWnd, m_frame);
     EXPECT_TRUE(m_frame->IsWindowVisible());
-    EXPECT_EQ(m_frame->GetProgramObject(1), program);
+    EXPECT_EQ(m_frame->Document().GetProgramObject(1), program);
     EXPECT_EQ(program->dirty, 1);
     EXPECT_EQ(m_frame->m_Stagera.IsDCC(), 0) << "the table control still answers";
     EXPECT_EQ(ReadLog("ornlog.txt").Find("STOP"), -1);
@@ -119,7 +119,7 @@ TEST_F(AppTest, CancelAtTheSaveQuestionKeepsTheProgramRunning) {
 
 TEST_F(AppTest, YesAtTheSaveQuestionAsksForANameThenSavesAndWritesTheRecoveryCopy) {
     ASSERT_NE(Start(), nullptr);
-    m_frame->GetProgramObject(1)->dirty = 1;
+    m_frame->Document().GetProgramObject(1)->dirty = 1;
     const CString path = SystemFolder() + "part.ovk";
     bool askedName = false;
     {
@@ -235,7 +235,7 @@ TEST_P(CommandLineTest, CleansLayoutsOrKeepsOnlyOvkFiles) {
     // Looked at before the first command runs: the new inspection opens the pending file and clears it.
     ASSERT_NE(Start({c.argument}, false), nullptr);
     EXPECT_EQ(AnyLayoutSection(), !c.cleans);
-    EXPECT_EQ(m_frame->pendingFileName, c.pending);
+    EXPECT_EQ(m_frame->Document().pendingFileName, c.pending);
     EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "Beeper On"), "0") << "other sections stay";
 }
 

@@ -54,8 +54,8 @@ protected:
 
     // One circle of a bore at (1, 2) probed outward; radii[i] is the wall's distance at hit i.
     void MeasureBore(const std::vector<double>& radii) {
-        m_frame->session.command = ID_MEASURE_CIRCLE;
-        m_frame->session.requiredHits = int(radii.size());
+        m_frame->Document().session.command = ID_MEASURE_CIRCLE;
+        m_frame->Document().session.requiredHits = int(radii.size());
         for (size_t i = 0; i < radii.size(); ++i) {
             const double a = 0.3 + double(i) * 2.0 * kPi / double(radii.size());
             const double approach[3] = {std::cos(a), std::sin(a), 0.0};
@@ -67,15 +67,15 @@ protected:
     void MeasureBoreOfDiameter(double d) { MeasureBore({d / 2, d / 2, d / 2, d / 2}); }
     // A point probed downward, so that only its Z is compensated.
     void MeasurePointAt(double x, double y, double z) {
-        m_frame->session.command = ID_MEASURE_POINT;
-        m_frame->session.requiredHits = 1;
+        m_frame->Document().session.command = ID_MEASURE_POINT;
+        m_frame->Document().session.requiredHits = 1;
         const double down[3] = {0.0, 0.0, -1.0};
         const double p[3] = {x, y, z + kBallRadius};
         FirePoint(p, down);
     }
     std::vector<ent_tp*> Recorded(FeatureKind kind) const {
         std::vector<ent_tp*> found;
-        if (MainObject* program = m_frame->GetProgramObject(1)) program->ForEachStep([&](ent_tp& s) {
+        if (MainObject* program = m_frame->Document().GetProgramObject(1)) program->ForEachStep([&](ent_tp& s) {
             if (s.kind == kind) found.push_back(&s);
             return true;
         });

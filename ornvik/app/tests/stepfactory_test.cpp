@@ -23,7 +23,7 @@ namespace {
 constexpr std::int16_t kPcs1Slot = 9, kPcs2Slot = 10;
 
 int StepCount(const MainWnd& wnd) {
-    const MainObject* program = wnd.GetProgramObject(1);
+    const MainObject* program = wnd.Document().GetProgramObject(1);
     return program && program->steps ? program->steps->GetCount() : 0;
 }
 
@@ -68,14 +68,14 @@ protected:
         masterStep = nullptr;
         inchPrecision[0] = m_savedInch;
         metricPrecision[0] = m_savedMetric;
-        if (m_frame) m_frame->DeleteProgramObject(2);
+        if (m_frame) m_frame->Document().DeleteProgramObject(2);
         ResetPcsTable(false);
         AppTest::TearDown();
     }
 
     // A master whose step 100 is being replayed, the records given after it; the replayed step.
     ent_tp* MasterReplayingPcs1(std::initializer_list<ent_tp*> after) {
-        MainObject* master = m_frame->EnsureProgramObject(2);
+        MainObject* master = m_frame->Document().EnsureProgramObject(2);
         if (!master->steps) master->steps = new CObList;
         auto* replayed = new ent_tp;
         replayed->kind = kKindStep;
@@ -146,7 +146,7 @@ TEST_F(StepFactoryTest, EachGroupOfCommandsMakesItsStep) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "command " << c.command << ", value " << c.value);
         const int steps = StepCount(*m_frame), results = m_frame->m_ResultWin.GetCount();
-        const std::int16_t last = m_frame->lastFeatureNumber, count = m_frame->featureCount;
+        const std::int16_t last = m_frame->Document().lastFeatureNumber, count = m_frame->Document().featureCount;
         ent_tp* step = m_frame->Program().CreateCommandFeature(c.command, c.value, c.text);
         ASSERT_NE(step, nullptr);
         EXPECT_EQ(step->kind, kKindStep);
@@ -156,10 +156,10 @@ TEST_F(StepFactoryTest, EachGroupOfCommandsMakesItsStep) {
         EXPECT_EQ(step->method, c.mode);
         EXPECT_EQ(step->flags.GetWord(), DWORD(Bitflags::Polar | Bitflags::Bilateral));
         EXPECT_EQ(step->featureNumber, last + 1);
-        EXPECT_EQ(m_frame->featureCount, count + 1);
+        EXPECT_EQ(m_frame->Document().featureCount, count + 1);
         EXPECT_EQ(m_frame->m_nLastCommand, int(c.command));
         EXPECT_EQ(StepCount(*m_frame), steps + 1);
-        EXPECT_EQ(step, m_frame->GetProgramObject(1)->steps->GetTail()) << "appended";
+        EXPECT_EQ(step, m_frame->Document().GetProgramObject(1)->steps->GetTail()) << "appended";
         EXPECT_EQ(m_frame->m_ResultWin.GetCount(), results) << "the caller outputs it";
     }
     const CString longText('c', 100);
@@ -172,23 +172,23 @@ TEST_F(StepFactoryTest, ACommandWithoutAStepMakesAndOutputsNothing) {
     for (UINT command : {10638u, 10636u, 1u, 4242u}) {
         SCOPED_TRACE(command);
         const int steps = StepCount(*m_frame), results = m_frame->m_ResultWin.GetCount();
-        const std::int16_t last = m_frame->lastFeatureNumber;
+        const std::int16_t last = m_frame->Document().lastFeatureNumber;
         EXPECT_EQ(m_frame->Program().CreateCommandFeature(command, 1.0, "text"), nullptr);
         EXPECT_EQ(StepCount(*m_frame), steps);
-        EXPECT_EQ(m_frame->lastFeatureNumber, last);
+        EXPECT_EQ(m_frame->Document().lastFeatureNumber, last);
         EXPECT_EQ(m_frame->m_ResultWin.GetCount(), results);
     }
 }
 
 TEST_F(StepFactoryTest, AStepCodeWithBit15IsNotNumbered) {
     AddTestPoint();
-    const std::int16_t last = m_frame->lastFeatureNumber, count = m_frame->featureCount;
+    const std::int16_t last = m_frame->Document().lastFeatureNumber, count = m_frame->Document().featureCount;
     const auto unnumbered = std::int16_t(0x8000 | 1061);
-    ent_tp* step = m_frame->AddFeature(NewStepRecord(*m_frame, unnumbered, "Drawing", 0, 'C', nullptr));
+    ent_tp* step = m_frame->AddFeature(NewStepRecord(m_frame->Document(), unnumbered, "Drawing", 0, 'C', nullptr));
     ASSERT_NE(step, nullptr);
     EXPECT_EQ(step->featureNumber, 0);
-    EXPECT_EQ(m_frame->lastFeatureNumber, last);
-    EXPECT_EQ(m_frame->featureCount, count);
+    EXPECT_EQ(m_frame->Document().lastFeatureNumber, last);
+    EXPECT_EQ(m_frame->Document().featureCount, count);
 }
 
 // Results are listed in the program's unit with the first precision column of that unit.
@@ -227,9 +227,9 @@ TEST_F(StepFactoryTest, AResultIsListedInTheProgramsUnitAndPrecision) {
 // The pivot feature is the one whose unique id the last geometric feature holds in its step value.
 TEST_F(StepFactoryTest, APivotNamesThePivotFeatureAndTheAxis) {
     AddTestPoint();
-    ent_tp* pivot = static_cast<ent_tp*>(m_frame->GetProgramObject(1)->steps->GetTail());
+    ent_tp* pivot = static_cast<ent_tp*>(m_frame->Document().GetProgramObject(1)->steps->GetTail());
     AddTestPoint();
-    auto* last = static_cast<ent_tp*>(m_frame->GetProgramObject(1)->steps->GetTail());
+    auto* last = static_cast<ent_tp*>(m_frame->Document().GetProgramObject(1)->steps->GetTail());
     last->block.step.stepValue = std::int16_t(pivot->GetUniqueId());
     const CString expected[] = {"X", "Y", "Z", "Undefined"};
     for (int axis = 0; axis < 4; ++axis) {
@@ -243,7 +243,7 @@ TEST_F(StepFactoryTest, APivotNamesThePivotFeatureAndTheAxis) {
 
 TEST_F(StepFactoryTest, Pcs1OutsideARunMovesEveryTaughtPathIntoIt) {
     AddTestPoint();
-    auto* point = static_cast<ent_tp*>(m_frame->GetProgramObject(1)->steps->GetTail());
+    auto* point = static_cast<ent_tp*>(m_frame->Document().GetProgramObject(1)->steps->GetTail());
     point->motionPath = TaughtPath(4.0, 5.0, 6.0);
     ent_tp* prompt = m_frame->Program().CreateCommandFeature(10208, 0, "Load the part");
     ASSERT_NE(prompt, nullptr);
@@ -252,14 +252,14 @@ TEST_F(StepFactoryTest, Pcs1OutsideARunMovesEveryTaughtPathIntoIt) {
     // Another system than PCS 1 leaves the paths where they are.
     ASSERT_NE(m_frame->Program().CreateCommandFeature(1115, kPcs2Slot, ""), nullptr);
     EXPECT_EQ(point->motionPath->GetFirstPt()->pcsSlot, 0);
-    EXPECT_FALSE(m_frame->partLocated);
+    EXPECT_FALSE(m_frame->Document().partLocated);
 
     CurrentPcsSlot = kPcs1Slot;
     ent_tp* step = m_frame->Program().CreateCommandFeature(1115, kPcs1Slot, "");
     ASSERT_NE(step, nullptr);
     EXPECT_EQ(step->GetStepText(), "PCS 1 Established");
     EXPECT_EQ(step->motionPath, nullptr);
-    EXPECT_TRUE(m_frame->partLocated);
+    EXPECT_TRUE(m_frame->Document().partLocated);
     for (const ent_tp* owner : {point, prompt}) {
         for (int i = 0; i < owner->motionPath->GetSize(); ++i) {
             const CPmacPt* pt = owner->motionPath->PointAt(i);
@@ -285,7 +285,7 @@ TEST_F(StepFactoryTest, Pcs1DuringARunTargetsTheNextTaughtPoint) {
     ent_tp* replayed = MasterReplayingPcs1({plain, measured});
 
     AddTestPoint();
-    auto* current = static_cast<ent_tp*>(m_frame->GetProgramObject(1)->steps->GetTail());
+    auto* current = static_cast<ent_tp*>(m_frame->Document().GetProgramObject(1)->steps->GetTail());
     current->motionPath = TaughtPath(4.0, 5.0, 6.0);
     CurrentPcsSlot = kPcs1Slot;
     autoRunActive = 1;
@@ -299,7 +299,7 @@ TEST_F(StepFactoryTest, Pcs1DuringARunTargetsTheNextTaughtPoint) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "DCC " << c.dccRun << ", located " << int(c.located));
         m_frame->m_ProgramRun.m_bDccRun = c.dccRun;
-        m_frame->partLocated = c.located;
+        m_frame->Document().partLocated = c.located;
         LastMoveTarget[0] = LastMoveTarget[1] = LastMoveTarget[2] = -7.0;
         ASSERT_NE(m_frame->Program().CreateCommandFeature(1115, kPcs1Slot, ""), nullptr);
         double expected[3] = {-7.0, -7.0, -7.0};
@@ -320,22 +320,22 @@ TEST_F(StepFactoryTest, Pcs1DuringARunTargetsTheNextTaughtPoint) {
             m_frame->Machine().CloseDccTarget();
         }
         EXPECT_EQ(current->motionPath->GetFirstPt()->pcsSlot, 0) << "a run moves no taught path";
-        EXPECT_EQ(m_frame->partLocated, c.located);
+        EXPECT_EQ(m_frame->Document().partLocated, c.located);
     }
 }
 
 // The step block is stored raw: a block written by hand from the file layout must be found in the file
 // as it is, and read back into the same fields.
 TEST_F(StepFactoryTest, TheStepBlockIsStoredByteForByte) {
-    ent_tp* angularity = NewAngularityStepPlane(*m_frame, 0.001, 2, 4, 30.0, 60.0, 2.5, 1.0, nullptr);
+    ent_tp* angularity = NewAngularityStepPlane(m_frame->Document(), 0.001, 2, 4, 30.0, 60.0, 2.5, 1.0, nullptr);
     ASSERT_NE(angularity, nullptr);
     angularity->block.step.datumId = 17;
     m_frame->AddFeature(angularity);
-    ent_tp* spc = NewStepRecord(*m_frame, 909, "Write SPC", 0, 'C', nullptr);
+    ent_tp* spc = NewStepRecord(m_frame->Document(), 909, "Write SPC", 0, 'C', nullptr);
     SetBlockText(spc->block.step.spcFile, kStepSpcFileLength, "PART7.SPC");
     spc->block.step.loopLabel = 5;
     m_frame->AddFeature(spc);
-    ent_tp* link = NewStepRecord(*m_frame, 502, "Bore pattern", 0, 'C', nullptr);
+    ent_tp* link = NewStepRecord(m_frame->Document(), 502, "Bore pattern", 0, 'C', nullptr);
     link->block.step.SetLibraryDate(46010.25);
     m_frame->AddFeature(link);
 
@@ -360,15 +360,15 @@ TEST_F(StepFactoryTest, TheStepBlockIsStoredByteForByte) {
     std::memcpy(linkBlock.data() + 8, "Bore pattern", 12);
     Put(linkBlock, 248, 46010.25);
 
-    const std::vector<BYTE> image = StoreProgramImage(*m_frame);
+    const std::vector<BYTE> image = StoreProgramImage(m_frame->Document());
     EXPECT_TRUE(Contains(image, angularityBlock));
     EXPECT_TRUE(Contains(image, spcBlock));
     EXPECT_TRUE(Contains(image, linkBlock));
 
-    m_frame->DeleteProgramObject(1);
+    m_frame->Document().DeleteProgramObject(1);
     CMemFile file(image);
-    ASSERT_TRUE(ReadProgramFile(*m_frame, file));
-    const MainObject* program = m_frame->GetProgramObject(1);
+    ASSERT_TRUE(ReadProgramFile(m_frame->Document(), file));
+    const MainObject* program = m_frame->Document().GetProgramObject(1);
     ASSERT_NE(program, nullptr);
     const ent_tp* readAngularity = program->FindStep(324);
     const ent_tp* readSpc = program->FindStep(909);
@@ -402,7 +402,7 @@ TEST_F(StepFactoryTest, Pcs1DuringARunTargetsAGaugePointAsProjected) {
     CurrentPcsSlot = kPcs1Slot;
     autoRunActive = 1;
     m_frame->m_ProgramRun.m_bDccRun = TRUE;
-    m_frame->partLocated = 0;
+    m_frame->Document().partLocated = 0;
     ClearControlLog();
     std::vector<CString> told;
     CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {

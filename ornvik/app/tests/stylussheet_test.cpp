@@ -40,7 +40,7 @@ protected:
     }
     void TearDown() override {
         autoRunActive = 0;
-        m_frame->session.hitsTaken = 0;
+        m_frame->Document().session.hitsTaken = 0;
         systemState.machineFlags.SetWord(0);
         systemState.logFlags.SetWord(0);
         TheStylusDb().Reset();
@@ -56,7 +56,7 @@ protected:
         state.DoUpdate(m_frame, TRUE);
         return !state.m_bEnabled;
     }
-    int StepCount() { return m_frame->GetProgramObject(1)->steps->GetCount(); }
+    int StepCount() { return m_frame->Document().GetProgramObject(1)->steps->GetCount(); }
 
     // Runs the command; its sheet is driven, then cancelled as the operator cancels it.
     void RunSheet(UINT command, const std::function<void(CPropertySheet&)>& drive) {
@@ -236,7 +236,7 @@ TEST_F(StylusCommandsTest, TheManagersAreClosedDuringARun) {
 
     AfxGetProfile().WriteProfileInt("PROBE SYSTEM", "Hard Probe Support", 1);
     EXPECT_FALSE(Grayed(ID_STYLUS_MANAGER));
-    m_frame->session.hitsTaken = 2;
+    m_frame->Document().session.hitsTaken = 2;
     EXPECT_TRUE(Grayed(ID_STYLUS_MANAGER));
     EXPECT_TRUE(Grayed(ID_STYLUS_EDIT_CONTROL));
     EXPECT_FALSE(Grayed(ID_STYLUS_DB_MANAGER));

@@ -22,7 +22,7 @@
 namespace {
 const ent_tp* LastStep(MainWnd& frame) {
     const ent_tp* last = nullptr;
-    if (const MainObject* program = frame.GetProgramObject(1)) program->ForEachStep([&](ent_tp& s) {
+    if (const MainObject* program = frame.Document().GetProgramObject(1)) program->ForEachStep([&](ent_tp& s) {
             last = &s;
             return true;
         });
@@ -89,26 +89,26 @@ TEST_F(SystemCommandsTest, TheLeadingIpTestCanOnlyBeOnUnderDcc) {
 TEST_F(SystemCommandsTest, OnlyOneDroppedPartProgramOpens) {
     AddTestPoint();
     const CString program = PathJoin(AfxGetDefaultInspectionFolder(), "Dropped.OVK");
-    m_frame->programFileName = program;
-    m_frame->askFileName = 0;
+    m_frame->Document().programFileName = program;
+    m_frame->Document().askFileName = 0;
     Command(ID_FILE_SAVE);
     ASSERT_TRUE(FileExists(program));
     Boxes([&] { Command(ID_FILE_NEW); });
-    ASSERT_NE(m_frame->programFileName, program);
+    ASSERT_NE(m_frame->Document().programFileName, program);
 
     const std::vector<CString> two = Boxes([&] { m_frame->DropFiles({program, program}); });
     ASSERT_EQ(two.size(), 1u);
     EXPECT_EQ(two[0], CMainWndSystemCommands::kOneFileText);
-    EXPECT_NE(m_frame->programFileName, program);
+    EXPECT_NE(m_frame->Document().programFileName, program);
 
     const CString text = PathJoin(AfxGetDefaultInspectionFolder(), "Dropped.txt");
     Boxes([&] { m_frame->DropFiles({text}); });
-    EXPECT_NE(m_frame->programFileName, program);
-    EXPECT_TRUE(m_frame->pendingFileName.IsEmpty());
+    EXPECT_NE(m_frame->Document().programFileName, program);
+    EXPECT_TRUE(m_frame->Document().pendingFileName.IsEmpty());
 
     Boxes([&] { m_frame->DropFiles({program}); });
-    EXPECT_EQ(m_frame->programFileName, program);
-    EXPECT_TRUE(m_frame->pendingFileName.IsEmpty());
+    EXPECT_EQ(m_frame->Document().programFileName, program);
+    EXPECT_TRUE(m_frame->Document().pendingFileName.IsEmpty());
 }
 
 TEST_F(SystemCommandsTest, TheInterceptWindowComesBackWhereItWasLeft) {
@@ -308,10 +308,10 @@ TEST_F(SystemCommandsTest, APickedResultRowSelectsItsFeatureAndTheListShowsItOnI
 }
 
 TEST_F(SystemCommandsTest, TheTogglesInvertTheirFlagAndKeepItInTheProfile) {
-    const BYTE defaultPath = m_frame->useDefaultPath;
+    const BYTE defaultPath = m_frame->Document().useDefaultPath;
     Command(ID_ALWAYS_DEFAULT_PATH);
-    EXPECT_NE(m_frame->useDefaultPath, defaultPath);
-    EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "Use Default Path"), m_frame->useDefaultPath ? "1" : "0");
+    EXPECT_NE(m_frame->Document().useDefaultPath, defaultPath);
+    EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "Use Default Path"), m_frame->Document().useDefaultPath ? "1" : "0");
 
     const int motionTest = systemState.motionTest;
     m_frame->Settings().m_bDcc = 0;

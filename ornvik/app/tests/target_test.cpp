@@ -18,12 +18,12 @@
 
 namespace {
 int StepCount(const MainWnd& wnd) {
-    const MainObject* program = wnd.GetProgramObject(1);
+    const MainObject* program = wnd.Document().GetProgramObject(1);
     return program && program->steps ? program->steps->GetCount() : 0;
 }
 
 CString LastStepText(const MainWnd& wnd) {
-    const MainObject* program = wnd.GetProgramObject(1);
+    const MainObject* program = wnd.Document().GetProgramObject(1);
     if (!program || !program->steps || program->steps->IsEmpty()) return CString();
     return static_cast<ent_tp*>(program->steps->GetTail())->GetStepText();
 }
@@ -162,7 +162,7 @@ TEST_F(TargetTest, WithoutAnArrivalMessageTheWindowOnlyShowsAndCancelCloses) {
 namespace {
 // The last program step, given a path: an SO, an MP and an SO above a point at (x, y, 0) in the slot.
 void GivePath(MainWnd& wnd, double x, double y, std::int16_t slot, double rotary) {
-    MainObject* program = wnd.GetProgramObject(1);
+    MainObject* program = wnd.Document().GetProgramObject(1);
     ASSERT_TRUE(program && program->steps && !program->steps->IsEmpty());
     auto* step = static_cast<ent_tp*>(program->steps->GetTail());
     step->motionPath = new CPmacArray;
@@ -176,14 +176,14 @@ TEST_F(TargetTest, InInsertModeTheWindowLeadsToTheEntryAndOnArrivalToTheNextFeat
     constexpr std::int16_t kSlot = 9;
     PcsTable[kSlot].origin[0] = 1.0;
     PcsTable[kSlot].SetComplete();
-    m_frame->dccSetting = 1;
+    m_frame->Document().dccSetting = 1;
     m_frame->Settings().m_bDcc = 1;
     AddTestPoint();
     GivePath(*m_frame, 2.0, 3.0, kSlot, 15.0);
     AddTestPoint();
     GivePath(*m_frame, 6.0, 7.0, 0, 25.0);
     CInsertPosition& insert = m_frame->Program().Edit().InsertPosition();
-    const CObList* steps = m_frame->GetProgramObject(1)->steps;
+    const CObList* steps = m_frame->Document().GetProgramObject(1)->steps;
     insert.SetPrevMotionFeature(static_cast<ent_tp*>(ObListGetAt(steps, -2)));
     insert.SetNextMotionFeature(static_cast<ent_tp*>(ObListGetAt(steps, -1)));
     insert.Activate();
@@ -220,7 +220,7 @@ TEST_F(TargetTest, InInsertModeTheWindowLeadsToTheEntryAndOnArrivalToTheNextFeat
     EXPECT_EQ(target->GetTarget()[1], 0.0);
     EXPECT_EQ(target->GetTargetR(), 42.0);
 
-    m_frame->dccSetting = 0;
+    m_frame->Document().dccSetting = 0;
     m_frame->SendMessage(CMachinePart::WM_DCC_TARGET);
     EXPECT_EQ(m_frame->Machine().GetDccTarget(), nullptr) << "without DCC the message only removes the window";
     insert.Deactivate();

@@ -52,7 +52,7 @@ TEST_F(ToleranceFormatOperatorTest, TheMenuShowsTheFormatInForceAndGreysOutDurin
         EXPECT_EQ(Item(menu, t)->isChecked(), std::string(t) == "RF&S") << t;
         EXPECT_TRUE(Item(menu, t)->isEnabled()) << t;
     }
-    EXPECT_EQ(m_frame->GetProgramObject(1)->FindStep(771)->GetStepText(), "Format is RFS");
+    EXPECT_EQ(m_frame->Document().GetProgramObject(1)->FindStep(771)->GetStepText(), "Format is RFS");
 
     autoRunActive = 1;
     menu = OpenFormatMenu();
@@ -85,8 +85,8 @@ TEST_F(ToleranceFormatOperatorTest, ShiftROpensTheDialogAndEnterConfirmsTheRadio
     EXPECT_EQ(radios[2], "&LMC");
     EXPECT_EQ(radios[3], "&RFS");
     EXPECT_EQ(systemState.generalFlags.GetWord() & Bitflags::ToleranceFormats, DWORD(Bitflags::LMC));
-    EXPECT_EQ(m_frame->GetProgramObject(1)->FindStep(773)->GetStepText(), "Format is LMC");
-    EXPECT_EQ(m_frame->session.command, 1232);
+    EXPECT_EQ(m_frame->Document().GetProgramObject(1)->FindStep(773)->GetStepText(), "Format is LMC");
+    EXPECT_EQ(m_frame->Document().session.command, 1232);
 
     // During a run the key opens nothing.
     autoRunActive = 1;

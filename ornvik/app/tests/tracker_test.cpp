@@ -30,7 +30,7 @@ protected:
         m_frame->m_ProgramRun.SetRunOutputs(&outputs);
         m_savedOptions = systemState.machineFlags.GetWord();
         if (!Program().steps || Program().steps->IsEmpty()) m_frame->AddFeature(NewHeaderStep());
-        m_frame->programFileName = "/parts/PART7.OVK";
+        m_frame->Document().programFileName = "/parts/PART7.OVK";
         systemState.operatorName = "ANN";
         systemState.serialNumber = "S9";
         systemState.headerText1 = "F1";
@@ -131,15 +131,15 @@ TEST_F(TrackerHostTest, ARunCountsAlikeWithTheResultsShownHiddenOrFiltered) {
         }
         ASSERT_EQ(results.IsWindowVisible() != FALSE, s != Hidden) << s;
         // The run: its counts start afresh, every step is output as it is measured, then the run ends.
-        m_frame->characteristicCounts = {};
-        const MainObject* steps = m_frame->GetProgramObject(1);
+        m_frame->Document().characteristicCounts = {};
+        const MainObject* steps = m_frame->Document().GetProgramObject(1);
         ASSERT_TRUE(steps && steps->steps);
         for (POSITION pos = steps->steps->GetHeadPosition(); pos;)
             m_frame->Program().OutputFeature(static_cast<ent_tp*>(steps->steps->GetNext(pos)), 0, false);
         systemState.digitalIO.SetChannel(10, false);
         m_frame->Machine().SetCycleDoneOutputs();
         EXPECT_NE(systemState.digitalIO.GetChannel(10), 0u) << "out-of-tolerance line, " << s;
-        EXPECT_EQ(CDocumentListing(*m_frame).OutOfToleranceCount(), 2) << "the watermark's count, " << s;
+        EXPECT_EQ(CDocumentListing(m_frame->Document()).OutOfToleranceCount(), 2) << "the watermark's count, " << s;
         m_frame->AddTrackerRecord();
     }
     systemState.reportFilter.SetWord(ReportFlags::AllKinds);
@@ -168,7 +168,7 @@ TEST_F(TrackerHostTest, ARunCountsItsOutOfToleranceCircleWithTheResultsHiddenOrF
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // The program afresh: the header and the circle.
-        m_frame->DeleteProgramObject(1);
+        m_frame->Document().DeleteProgramObject(1);
         m_frame->AddFeature(NewHeaderStep());
         AddOutOfToleranceCircle();
         results.ShowWindow(c.hidden ? SW_HIDE : SW_SHOW);

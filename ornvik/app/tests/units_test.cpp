@@ -27,7 +27,7 @@ protected:
     // The descriptions of the program's steps from the first after count on.
     std::vector<CString> StepsAfter(size_t count) {
         std::vector<CString> texts;
-        m_frame->GetProgramObject(1)->ForEachStep([&](const ent_tp& step) {
+        m_frame->Document().GetProgramObject(1)->ForEachStep([&](const ent_tp& step) {
             texts.push_back(step.GetDescription(true, true, true, 0, false, false));
             return true;
         });
@@ -127,7 +127,7 @@ TEST_F(UnitsTest, DuringARunTheJumpOpensTheDialogWithDccAndRunsToAStepWithout) {
 }
 
 TEST_F(UnitsTest, AnEmptyProgramsDialogReadsOneToZeroAndRefusesEveryEntry) {
-    ASSERT_EQ(m_frame->featureCount, 0);
+    ASSERT_EQ(m_frame->Document().featureCount, 0);
     const int top = m_frame->m_ResultWin.GetTopIndex();
     int refused = 0;
     CModalResponderScope scope([&](CModalRequest& request) -> INT_PTR {

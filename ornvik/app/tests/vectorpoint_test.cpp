@@ -25,7 +25,7 @@ protected:
     void TearDown() override {
         m_answer.reset();
         systemState.generalFlags.SetBits(Bitflags::Metric, false);
-        m_frame->dccSetting = 0;
+        m_frame->Document().dccSetting = 0;
         m_frame->Settings().m_bDcc = 0;
         MeasureWindowTest::TearDown();
     }
@@ -35,7 +35,7 @@ protected:
     }
     // DCC on, every question answered OK and kept in said, and the dialog in its IJK / XYZ mode.
     CVectorDccPoint* OpenKnownPointUnderDcc() {
-        m_frame->dccSetting = 1;
+        m_frame->Document().dccSetting = 1;
         m_frame->Settings().m_bDcc = 1;
         m_answer = std::make_unique<CModalResponderScope>([this](CModalRequest& r) {
             said.push_back(r.text);
@@ -63,7 +63,7 @@ protected:
             asked.push_back(r.text.IsEmpty() ? r.Describe() : r.text);
             return IDOK;
         });
-        m_frame->partLocated = 1;
+        m_frame->Document().partLocated = 1;
         m_frame->ProgramRun().OnFileRun();
     }
     // The run's point on the top face at (1.5, 1), which sits 0.002 lower now; the run ends without a
@@ -88,11 +88,11 @@ TEST_F(VectorPointWindowTest, WithoutDccNoDataHidesTheSearchFieldsAndMeasuresDir
 
     EXPECT_TRUE(PressCaption(dlg, "OK"));
     EXPECT_FALSE(m_frame->Measure().HasVectorPointDialog()) << "each hit now makes another vector point";
-    EXPECT_EQ(m_frame->session.command, ID_VECTOR_IJK_SCAN);
-    EXPECT_EQ(m_frame->session.requiredHits, 3);
+    EXPECT_EQ(m_frame->Document().session.command, ID_VECTOR_IJK_SCAN);
+    EXPECT_EQ(m_frame->Document().session.requiredHits, 3);
     TopHit(0, 0), TopHit(2, 0), TopHit(0, 2);
-    EXPECT_EQ(m_frame->session.command, ID_VECTOR_POINT_MANUAL_HIT);
-    EXPECT_EQ(m_frame->session.requiredHits, 1);
+    EXPECT_EQ(m_frame->Document().session.command, ID_VECTOR_POINT_MANUAL_HIT);
+    EXPECT_EQ(m_frame->Document().session.requiredHits, 1);
     EXPECT_EQ(systemState.approachDir1, '2');
     EXPECT_EQ(LastVectorPoint(), nullptr);
 
@@ -100,7 +100,8 @@ TEST_F(VectorPointWindowTest, WithoutDccNoDataHidesTheSearchFieldsAndMeasuresDir
     ent_tp* point = LastVectorPoint();
     ASSERT_NE(point, nullptr);
     EXPECT_NEAR(point->block.point.point[2], 1.0, 1e-9);
-    EXPECT_EQ(m_frame->session.command, ID_VECTOR_IJK_SCAN) << "the direction of the next point is measured again";
+    EXPECT_EQ(m_frame->Document().session.command, ID_VECTOR_IJK_SCAN)
+        << "the direction of the next point is measured again";
 }
 
 TEST_F(VectorPointWindowTest, TheNormalAndParaxialButtonsShowTheirPicturesWithTheirCaptionsAsTips) {
@@ -125,13 +126,13 @@ TEST_F(VectorPointWindowTest, TheEnteredDirectionArmsOneHitPerPointAndAZeroDirec
     for (int id : {249, 250, 251}) Type(dlg, id, "0");
     EXPECT_TRUE(PressCaption(dlg, "OK"));
     EXPECT_EQ(Read(dlg, CDialogDefault::IDC_NOTE), AfxLoadString(67));
-    EXPECT_EQ(m_frame->session.command, 0);
+    EXPECT_EQ(m_frame->Document().session.command, 0);
     EXPECT_TRUE(m_frame->Measure().HasVectorPointDialog());
 
     Type(dlg, 249, "-2");
     EXPECT_TRUE(PressCaption(dlg, "OK"));
-    EXPECT_EQ(m_frame->session.command, ID_VECTOR_POINT_ENTERED);
-    EXPECT_EQ(m_frame->session.requiredHits, 1);
+    EXPECT_EQ(m_frame->Document().session.command, ID_VECTOR_POINT_ENTERED);
+    EXPECT_EQ(m_frame->Document().session.requiredHits, 1);
     EXPECT_EQ(systemState.approachDir1, '6') << "probed against the -X normal";
     double nominal[3];
     m_frame->Measure().GetNominalVector(nominal);
@@ -164,18 +165,18 @@ TEST_F(VectorPointWindowTest, TheSettingsAreKeptInInchesAndBadEntriesAreRefusedB
     EXPECT_TRUE(PressCaption(dlg, "OK"));
     ASSERT_EQ(said.size(), 1u);
     EXPECT_NE(said[0].Find("Lower Tol"), -1) << said[0];
-    EXPECT_EQ(m_frame->session.command, 0);
+    EXPECT_EQ(m_frame->Document().session.command, 0);
     EXPECT_EQ(AfxGetProfile().GetProfileDouble(kSystem, "Vec Point SO", -1.0), -1.0) << "nothing saved";
 
     Type(dlg, 268, "-0.0254");
     EXPECT_TRUE(PressCaption(dlg, "OK"));
     EXPECT_NEAR(AfxGetProfile().GetProfileDouble(kSystem, "Vec Point SO", 0.0), 0.15, 1e-12);
     EXPECT_NEAR(AfxGetProfile().GetProfileDouble(kSystem, "Vpt High", 0.0), 0.001, 1e-12);
-    EXPECT_EQ(m_frame->session.command, ID_VECTOR_POINT_ENTERED);
+    EXPECT_EQ(m_frame->Document().session.command, ID_VECTOR_POINT_ENTERED);
 }
 
 TEST_F(VectorPointWindowTest, WithDccEveryModeIsOfferedAndTheSearchDiameterIsChecked) {
-    m_frame->dccSetting = 1;
+    m_frame->Document().dccSetting = 1;
     m_frame->Settings().m_bDcc = 1;
     AfxGetProfile().WriteProfileDouble("DCC Settings", "Vpt Scan D", 0.6);
     CVectorDccPoint* dlg = Open();
@@ -194,17 +195,17 @@ TEST_F(VectorPointWindowTest, WithDccEveryModeIsOfferedAndTheSearchDiameterIsChe
     Type(dlg, 5673, "0.2");
     EXPECT_TRUE(PressCaption(dlg, "OK"));
     EXPECT_EQ(said, std::vector<CString>{AfxLoadString(54)});
-    EXPECT_EQ(m_frame->session.command, 0);
+    EXPECT_EQ(m_frame->Document().session.command, 0);
     EXPECT_EQ(AfxGetProfile().GetProfileDouble(kSystem, "Vec Point SO", -1.0), -1.0) << "nothing saved";
 }
 
 TEST_F(VectorPointWindowTest, CancelHidesTheDialogAndDropsTheCommand) {
     CVectorDccPoint* dlg = Open();
     ASSERT_NE(dlg, nullptr);
-    m_frame->session.command = ID_VECTOR_POINT_ENTERED;
+    m_frame->Document().session.command = ID_VECTOR_POINT_ENTERED;
     EXPECT_TRUE(PressCaption(dlg, "Cancel"));
     EXPECT_FALSE(dlg->IsWindowVisible());
-    EXPECT_EQ(m_frame->session.command, 0);
+    EXPECT_EQ(m_frame->Document().session.command, 0);
     EXPECT_EQ(m_frame->Measure().VectorPointDialog(), dlg) << "kept for the next opening";
     EXPECT_EQ(Open(), dlg);
     EXPECT_TRUE(dlg->IsWindowVisible());
@@ -244,7 +245,7 @@ TEST_F(VectorPointWindowTest, AKnownPointIsAskedAboutALongDirectionAndStepsAndRe
     for (double x : {1.0, 2.0, 3.0}) {
         CVectorPtDrive* drive = m_frame->Measure().VectorDrive();
         ASSERT_NE(drive, nullptr) << x;
-        EXPECT_EQ(m_frame->session.command, ID_VECTOR_POINT_TARGETED_DCC);
+        EXPECT_EQ(m_frame->Document().session.command, ID_VECTOR_POINT_TARGETED_DCC);
         EXPECT_NEAR(drive->m_target[0], x, 1e-9);
         EXPECT_NEAR(drive->m_target[2], 1.0 + kBallRadius, 1e-9) << "the ball centre at contact";
         TopHit(x, 2.0);
@@ -288,19 +289,19 @@ TEST_F(VectorPointWindowTest, ARunLeadsToARecordedManualPointOnTheDriveAndRecord
     ASSERT_NE(dlg, nullptr);
     EXPECT_TRUE(PressCaption(dlg, "OK"));
     TopHit(0, 0), TopHit(2, 0), TopHit(0, 2);
-    ASSERT_EQ(m_frame->session.command, ID_VECTOR_POINT_MANUAL_HIT);
+    ASSERT_EQ(m_frame->Document().session.command, ID_VECTOR_POINT_MANUAL_HIT);
     TopHit(1.5, 1.0);
     ent_tp* master = LastVectorPoint();
     ASSERT_NE(master, nullptr);
     ASSERT_EQ(master->methodId, ID_VECTOR_POINT_MANUAL_HIT);
     const double nominal[3] = {master->GetTolNominal(0), master->GetTolNominal(1), master->GetTolNominal(2)};
-    m_frame->session.command = 0;
+    m_frame->Document().session.command = 0;
 
     StartRun();
     ASSERT_TRUE(PumpUntil([&] { return m_frame->Measure().VectorDrive() != nullptr; }, 10000)) << "the drive opens";
     CVectorPtDrive* drive = m_frame->Measure().VectorDrive();
     EXPECT_TRUE(drive->IsWindowVisible());
-    EXPECT_EQ(m_frame->session.command, ID_VECTOR_POINT_MANUAL_HIT);
+    EXPECT_EQ(m_frame->Document().session.command, ID_VECTOR_POINT_MANUAL_HIT);
     EXPECT_NEAR(drive->m_target[0], 1.5, 1e-9);
     EXPECT_NEAR(drive->m_target[2], 1.0 + kBallRadius, 1e-9) << "the ball centre on the recorded point";
     EXPECT_FALSE(drive->m_bAxisFlags[2]) << "probed along Z";
@@ -333,7 +334,7 @@ TEST_F(VectorPointWindowTest, ARunMeasuresAnImportedVectorPointOnTheDriveBeforeI
     ASSERT_GT(autoRunActive, 0) << "the run waits for the point";
     CVectorPtDrive* drive = m_frame->Measure().VectorDrive();
     ASSERT_NE(drive, nullptr);
-    EXPECT_EQ(m_frame->session.command, ID_VECTOR_POINT_MANUAL_HIT);
+    EXPECT_EQ(m_frame->Document().session.command, ID_VECTOR_POINT_MANUAL_HIT);
     EXPECT_NEAR(drive->m_target[0], 1.5, 1e-9);
 
     ent_tp* point = TakeLowerPointAndEndTheRun();
@@ -354,7 +355,7 @@ TEST_F(VectorPointWindowTest, AStepCountOfOneTakesOnePointAndMovesTheTargetOneSt
     ASSERT_NE(m_frame->Measure().VectorDrive(), nullptr);
     EXPECT_NEAR(m_frame->Measure().VectorDrive()->m_target[0], 1.0, 1e-12);
     auto count = [&] {
-        const MainObject* program = m_frame->GetProgramObject(1);
+        const MainObject* program = m_frame->Document().GetProgramObject(1);
         return program && program->steps ? program->steps->GetCount() : 0;
     };
     const int steps = count();
@@ -385,7 +386,7 @@ TEST_F(VectorPointWindowTest, ATextThatIsNoNumberInAPositionFieldIsNamedAndArmsN
         EXPECT_TRUE(PressCaption(dlg, "OK"));
         ASSERT_EQ(said.size(), 1u);
         EXPECT_NE(said[0].Find(FormatString("\"%s\"", c.field).c_str()), -1) << said[0];
-        EXPECT_EQ(m_frame->session.command, 0);
+        EXPECT_EQ(m_frame->Document().session.command, 0);
         EXPECT_EQ(m_frame->Measure().VectorDrive(), nullptr);
         EXPECT_EQ(AfxGetProfile().GetProfileDouble(kSystem, "Vec Point X", -1.0), -1.0) << "nothing saved";
     }

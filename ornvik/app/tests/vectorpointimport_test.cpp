@@ -22,7 +22,7 @@ class VectorPointImportTest : public MeasureWindowTest {
 protected:
     void TearDown() override {
         systemState.generalFlags.SetBits(Bitflags::Metric, false);
-        m_frame->dccSetting = 0;
+        m_frame->Document().dccSetting = 0;
         m_frame->Settings().m_bDcc = 0;
         MeasureWindowTest::TearDown();
     }
@@ -48,7 +48,7 @@ protected:
     }
     std::vector<CString> StepTexts() const {
         std::vector<CString> texts;
-        if (MainObject* program = m_frame->GetProgramObject(1)) program->ForEachStep([&](ent_tp& s) {
+        if (MainObject* program = m_frame->Document().GetProgramObject(1)) program->ForEachStep([&](ent_tp& s) {
             if (s.kind == kKindStep) texts.push_back(FormatString("%d %s", s.GetStepCode(), s.GetStepText().c_str()));
             return true;
         });
@@ -60,7 +60,7 @@ protected:
     }
     int VectorPoints() const {
         int n = 0;
-        if (MainObject* program = m_frame->GetProgramObject(1)) program->ForEachStep([&](ent_tp& s) {
+        if (MainObject* program = m_frame->Document().GetProgramObject(1)) program->ForEachStep([&](ent_tp& s) {
             n += s.kind == kKindPoint && s.method == 'E';
             return true;
         });
@@ -138,7 +138,7 @@ TEST_F(VectorPointImportTest, TheFileIsSetUpViewedAndItsRecordsTakenOnePerOkUnti
     EXPECT_EQ(texts.back(), "750 CHECK BORE");
     EXPECT_EQ(Read(dlg, 252), "10.0");
     EXPECT_EQ(Read(dlg, 253), "-5.0");
-    EXPECT_EQ(m_frame->session.command, ID_VECTOR_POINT_TARGETED);
+    EXPECT_EQ(m_frame->Document().session.command, ID_VECTOR_POINT_TARGETED);
     CVectorPtDrive* drive = m_frame->Measure().VectorDrive();
     ASSERT_NE(drive, nullptr);
     EXPECT_NEAR(drive->m_nominal[0], 10.0 / 25.4, 1e-12) << "the record's point, in inches";
@@ -156,7 +156,7 @@ TEST_F(VectorPointImportTest, TheFileIsSetUpViewedAndItsRecordsTakenOnePerOkUnti
     EXPECT_NEAR(drive->m_intermediatePoint[2], 5.0 / 25.4, 1e-12);
     EXPECT_EQ(said, std::vector<CString>{AfxLoadString(1554)});
     EXPECT_TRUE(m_frame->m_Stagera.IsMotorOn());
-    EXPECT_EQ(m_frame->session.command, ID_VECTOR_POINT_TARGETED);
+    EXPECT_EQ(m_frame->Document().session.command, ID_VECTOR_POINT_TARGETED);
 
     EXPECT_TRUE(PressCaption(dlg, "OK"));
     EXPECT_EQ(Read(dlg, CDialogDefault::IDC_NOTE), AfxLoadString(235));
@@ -231,7 +231,7 @@ TEST_F(VectorPointImportTest, AFileWithoutAUnitIsConfirmedAndAnUnreadableFileKee
 // Under DCC, AutoRun measures the chosen block to its STOP, each point taken starting the next record's
 // moves; Cancel stops a block after the point it has taken.
 TEST_F(VectorPointImportTest, AutoRunMeasuresTheWholeBlockAndCancelStopsItAfterAPoint) {
-    m_frame->dccSetting = 1;
+    m_frame->Document().dccSetting = 1;
     m_frame->Settings().m_bDcc = 1;
     CVectorDccPoint* dlg = OpenImport();
     ASSERT_NE(dlg, nullptr);
@@ -258,7 +258,7 @@ TEST_F(VectorPointImportTest, AutoRunMeasuresTheWholeBlockAndCancelStopsItAfterA
         SCOPED_TRACE(n);
         CVectorPtDrive* drive = m_frame->Measure().VectorDrive();
         ASSERT_NE(drive, nullptr);
-        EXPECT_EQ(m_frame->session.command, ID_VECTOR_POINT_TARGETED_DCC);
+        EXPECT_EQ(m_frame->Document().session.command, ID_VECTOR_POINT_TARGETED_DCC);
         EXPECT_NEAR(drive->m_target[0], double(n), 1e-12);
         EXPECT_NEAR(drive->m_standOffPoint[2], 1.0 + kBallRadius + 0.2, 1e-12);
         EXPECT_FALSE(dlg->GetDlgItem(5684)->IsWindowEnabled()) << "the block is fixed while it runs";
@@ -280,7 +280,7 @@ TEST_F(VectorPointImportTest, AutoRunMeasuresTheWholeBlockAndCancelStopsItAfterA
     EXPECT_TRUE(PressCaption(dlg, "Cancel"));
     EXPECT_FALSE(dlg->m_bFileOpen);
     EXPECT_FALSE(dlg->m_bAutoRepeat);
-    EXPECT_EQ(m_frame->session.command, 0);
+    EXPECT_EQ(m_frame->Document().session.command, 0);
     TopHit(2.0, 1.0);
     EXPECT_EQ(VectorPoints(), before + 4);
 }

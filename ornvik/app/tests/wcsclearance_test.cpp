@@ -309,8 +309,9 @@ TEST_F(WcsClearanceTest, TheReadOutTaughtPointsAndTargetsTurnAboutTheRotaryAxis)
     const CString row2 = Read(CDroDlg::s_pActive, CDroDlg::IDC_ROW2);
     EXPECT_EQ(row2.Find("4.0"), 0) << row2;
     EXPECT_EQ(m_frame->Machine().m_dCurrentPoint[0], 3.0) << "the tip itself stays in machine coordinates";
-    ASSERT_NE(m_frame->pendingPath, nullptr);
-    const CPmacPt* ip = CPmacArray::AsPoint(m_frame->pendingPath->GetAt(m_frame->pendingPath->GetSize() - 1));
+    ASSERT_NE(m_frame->Document().pendingPath, nullptr);
+    const CPmacPt* ip =
+        CPmacArray::AsPoint(m_frame->Document().pendingPath->GetAt(m_frame->Document().pendingPath->GetSize() - 1));
     ASSERT_NE(ip, nullptr);
     EXPECT_EQ(ip->wobble, 1);
     EXPECT_EQ(ip->rotary, 90.0);
@@ -477,13 +478,13 @@ TEST_F(WcsClearanceTest, ClearanceSystemsSurviveSaveAndOpenWithTheirNumbers) {
     });
     AddTestPoint();
     const CString path = PathJoin(AfxGetDefaultInspectionFolder(), "Clearance.OVK");
-    m_frame->programFileName = path;
-    m_frame->askFileName = 0;
+    m_frame->Document().programFileName = path;
+    m_frame->Document().askFileName = 0;
     Command(ID_FILE_SAVE);
     ASSERT_TRUE(FileExists(path)) << path;
     Manage([](CWnd* dlg) { PressCaption(dlg, "Clear All &W-CSs"); });
     ASSERT_EQ(Clearance(1), nullptr);
-    m_frame->pendingFileName = path;
+    m_frame->Document().pendingFileName = path;
     Command(ID_FILE_OPEN_PENDING);
     const view_tp* three = Clearance(3);
     ASSERT_NE(Clearance(1), nullptr);
