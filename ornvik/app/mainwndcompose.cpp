@@ -33,6 +33,7 @@ void MainWnd::ComposeParts() {
     m_Probe.SetMeasuring(m_Measure.Measuring());
     m_Probe.SetProgram(m_Program);
     m_Probe.SetConstruct(m_Construct);
+    m_Probe.SetPcs(pcs);
     m_AutoFeature.SetMeasure(m_Measure);
     m_AutoFeature.SetProgram(m_Program);
     m_Probe.InstallStylusHost(m_StylusHost);
@@ -42,6 +43,8 @@ void MainWnd::ComposeParts() {
     m_Machine.SetSounds(m_Measure.ProbeSound());
     m_Machine.SetCoordSys(m_CoordSys);
     m_Machine.SetRunStatus(runStatus);
+    m_Machine.SetPcs(pcs);
+    m_PimBar.SetPcs(pcs);
     m_CoordSys.SetMeasure(m_Measure);
     m_CoordSys.SetMachine(m_Machine);
     m_CoordSys.SetConstruct(m_Construct);
@@ -75,7 +78,9 @@ void MainWnd::ComposeParts() {
     m_ResultWin.SetMeasure(m_Measure);
     m_ResultWin.SetBusyBox(m_Machine);
     m_ResultWin.SetRunStatus(runStatus);
+    m_ResultWin.SetPcs(pcs);
     m_Tolerance.SetProgramSteps(m_Program);
+    m_Tolerance.SetPcs(pcs);
     m_Cad.SetProgramSteps(m_Program);
     m_Cad.SetProgramRun(m_ProgramRun);
     m_Cad.SetUndo(m_Program.Edit());
@@ -87,6 +92,7 @@ void MainWnd::ComposeParts() {
     m_GraphicWin.SetMeasure(m_Measure);
     m_GraphicWin.SetSettings(m_settings);
     m_GraphicWin.SetRunStatus(runStatus);
+    m_GraphicWin.SetPcs(pcs);
     m_Construct.SetSettings(m_settings);
 }
 
