@@ -72,8 +72,8 @@ void BM_RunOfTenThousandSteps(benchmark::State& state) {
     for (auto _ : state) {
         session.frame->ProgramRun().OnFileRun();
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (session.frame->runStatus.Active() && std::chrono::steady_clock::now() < until) AfxPumpUntilIdle();
-        if (session.frame->runStatus.Active()) {
+        while (session.frame->Document().runStatus.Active() && std::chrono::steady_clock::now() < until) AfxPumpUntilIdle();
+        if (session.frame->Document().runStatus.Active()) {
             state.SkipWithError("the run did not end");
             return;
         }

@@ -34,6 +34,7 @@ void MainWnd::ComposeParts() {
     m_Probe.SetMeasuring(m_Measure.Measuring());
     m_Probe.SetProgram(m_Program);
     m_Probe.SetConstruct(m_Construct);
+    m_Probe.SetPcs(m_Document.pcs);
     m_AutoFeature.SetMeasure(m_Measure);
     m_AutoFeature.SetProgram(m_Program);
     m_Probe.InstallStylusHost(m_StylusHost);
@@ -43,6 +44,8 @@ void MainWnd::ComposeParts() {
     m_Machine.SetSounds(m_Measure.ProbeSound());
     m_Machine.SetCoordSys(m_CoordSys);
     m_Machine.SetRunStatus(m_Document.runStatus);
+    m_Machine.SetPcs(m_Document.pcs);
+    m_PimBar.SetPcs(m_Document.pcs);
     m_CoordSys.SetMeasure(m_Measure);
     m_CoordSys.SetMachine(m_Machine);
     m_CoordSys.SetConstruct(m_Construct);
@@ -76,7 +79,9 @@ void MainWnd::ComposeParts() {
     m_ResultWin.SetMeasure(m_Measure);
     m_ResultWin.SetBusyBox(m_Machine);
     m_ResultWin.SetRunStatus(m_Document.runStatus);
+    m_ResultWin.SetPcs(m_Document.pcs);
     m_Tolerance.SetProgramSteps(m_Program);
+    m_Tolerance.SetPcs(m_Document.pcs);
     m_Cad.SetProgramSteps(m_Program);
     m_Cad.SetProgramRun(m_ProgramRun);
     m_Cad.SetUndo(m_Program.Edit());
@@ -88,6 +93,7 @@ void MainWnd::ComposeParts() {
     m_GraphicWin.SetMeasure(m_Measure);
     m_GraphicWin.SetSettings(m_settings);
     m_GraphicWin.SetRunStatus(m_Document.runStatus);
+    m_GraphicWin.SetPcs(m_Document.pcs);
     m_Construct.SetSettings(m_settings);
 }
 

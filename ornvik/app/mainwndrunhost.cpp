@@ -56,7 +56,7 @@ void CMainWndRunHost::InterceptProgramDone() {
 
 ent_tp* CMainWndRunHost::AddFeature(ent_tp* record) { return m_wnd.AddFeature(record); }
 void CMainWndRunHost::SaveRecoveryFile() { m_wnd.m_MeasureHost.SaveRecoveryFile(); }
-void CMainWndRunHost::AppendRecoveryCopy() { ::AppendRecoveryCopy(m_wnd); }
+void CMainWndRunHost::AppendRecoveryCopy() { ::AppendRecoveryCopy(m_document); }
 
 CRunHeaderTexts CMainWndRunHost::CurrentRunHeader() { return ::CurrentRunHeader(); }
 void CMainWndRunHost::StoreRunHeader(const CRunHeaderTexts& texts) { ::StoreRunHeader(texts); }

@@ -171,7 +171,7 @@ void PimSysOption::OnUpdate() {
     flags.SetBits(Bitflags::Metric, IsDlgButtonChecked(IDC_METRIC) != 0);
     flags.SetBits(Bitflags::DMS, IsDlgButtonChecked(IDC_DMS) != 0);
     flags.SetBits(Bitflags::Polar, IsDlgButtonChecked(IDC_POLAR) != 0);
-    m_pFrame->Announce(DocumentChange::ModesChanged);
+    m_pFrame->Document().Announce(DocumentChange::ModesChanged);
     m_pFrame->ShowPrompt("");
 }
 

@@ -190,7 +190,7 @@ ent_tp* MakeFeature(CFeatureHost& host, int command, IwCurve* curve, IwSurface* 
         CCadAnalytic<IwSphere> sphere(CCadPart::CadSurfaceAsSphere(surface), surface);
         if (!(converted = bool(sphere))) return nullptr;
         sphere->GetPlacement().GetOrigin().Get(a);
-        CadPcsToActivePcs(c, a);
+        CadPcsToActivePcs(host.pcs, c, a);
         SphereParams params;
         params.slot = slot;
         params.method = 'R';

@@ -466,6 +466,6 @@ const CProfileModel* CCadPart::GetProfileModel() const {
     // The machine point that is the model's origin, as the graphics view places the model.
     double centre[3];
     m_host.GraphicWin().GetViewCentre(centre);
-    CadPointToPcs(m_profileModel.origin, centre);
+    CadPointToPcs(pcs, m_profileModel.origin, centre);
     return &m_profileModel;
 }

@@ -169,7 +169,7 @@ CConstructing::IntersectEnd CConstructing::IntersectAxes(Intersection& x) {
     } else {
         const bool enabled[kIntersectCandidates] = {true, true, true, false, false};
         CString labels[kIntersectCandidates];
-        FormatCandidateLabels(labels, x.candidates, enabled, x.plane, kIntersectCandidates);
+        FormatCandidateLabels(Features().pcs, labels, x.candidates, enabled, x.plane, kIntersectCandidates);
         RegisterCandidatePicture(kIntersectPicture);
         CIntersectDialog dialog(labels, enabled, kIntersectCandidates, kIntersectPicture);
         if (dialog.DoModal() != IDOK || dialog.GetChoice() < 0) {

@@ -67,11 +67,11 @@ void PlaneAngles(const double first[3], const double second[3], double out[3]) {
     }
 }
 
-void CadPcsToActivePcs(double out[3], const double in[3]) {
+void CadPcsToActivePcs(const CPcsTable& pcs, double out[3], const double in[3]) {
     double cad[3], shifted[3];
-    McsToPcs(cad, in, kCadPcsSlot, 1);
-    PcsToMcs(shifted, cad, kCadPcsSlot, 0);
-    McsToPcs(out, shifted, CurrentPcsSlot, 1);
+    pcs.McsToPcs(cad, in, kCadPcsSlot, 1);
+    pcs.PcsToMcs(shifted, cad, kCadPcsSlot, 0);
+    pcs.McsToPcs(out, shifted, pcs.current, 1);
 }
 
 long double IntPower(int base, int exponent) {

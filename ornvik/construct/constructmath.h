@@ -4,6 +4,8 @@
 #include <cstdint>
 #include "framework/core/types.h"
 
+class CPcsTable;
+
 // The projection code of a distance from the OR of its sources' direction classes: '6', '9', '8' along an
 // axis, 'A', 'B', 'C' in a coordinate plane, '5' in space; 0 when the pair is refused.
 char DistanceProjectionCode(DWORD classes);
@@ -24,7 +26,7 @@ void PlaneAngles(const double first[3], const double second[3], double out[3]);
 
 // A machine point in the CAD model's coordinate system expressed in the current one (as a displacement from
 // the model's origin).
-void CadPcsToActivePcs(double out[3], const double in[3]);
+void CadPcsToActivePcs(const CPcsTable& pcs, double out[3], const double in[3]);
 
 // base to the power exponent by repeated squaring, in extended floating point so that no result overflows
 // an integer (exact up to 64 bits). A negative exponent gives the integer quotient 1 / base^|exponent|: 1 or

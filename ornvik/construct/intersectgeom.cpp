@@ -225,8 +225,9 @@ int IntersectPlaneSphere(double centre[3], double* radius, char* plane, char* si
     return 0;
 }
 
-void FormatCandidateLabels(CString labels[kIntersectCandidates], const IntersectCandidates points,
-                           const bool enabled[kIntersectCandidates], char plane, int count) {
+void FormatCandidateLabels(const CPcsTable& pcs, CString labels[kIntersectCandidates],
+                           const IntersectCandidates points, const bool enabled[kIntersectCandidates], char plane,
+                           int count) {
     int precision = displayPrecision > 5 ? 5 : displayPrecision;
     if (precision < 1) precision = 1;
     const DWORD flags = systemState.generalFlags.GetWord();
@@ -234,7 +235,7 @@ void FormatCandidateLabels(CString labels[kIntersectCandidates], const Intersect
     for (int n = 0; n < count && n < kIntersectCandidates; ++n) {
         if (!enabled[n]) continue;
         double p[3];
-        McsToPcs(p, points[n], CurrentPcsSlot, 1);
+        pcs.McsToPcs(p, points[n], pcs.current, 1);
         CString x, y, z;
         if (systemState.generalFlags.TestBits(Bitflags::Polar)) {
             double angle = Angle2D(p) * kDegreesPerRadian;

@@ -4,6 +4,7 @@
 
 #include "framework/core/cstring.h"
 
+class CPcsTable;
 class ent_tp;
 
 constexpr int kIntersectCandidates = 5;
@@ -36,6 +37,7 @@ int IntersectLineWithFeaturePlane(double out[3], char* plane, const double p0[3]
 int IntersectPlaneSphere(double centre[3], double* radius, char* plane, char* sizeMode, const ent_tp& a,
                          const ent_tp& b);
 
-// The labels of the enabled candidates in the current system, in display units.
-void FormatCandidateLabels(CString labels[kIntersectCandidates], const IntersectCandidates points,
-                           const bool enabled[kIntersectCandidates], char plane, int count);
+// The labels of the enabled candidates in pcs's current system, in display units.
+void FormatCandidateLabels(const CPcsTable& pcs, CString labels[kIntersectCandidates],
+                           const IntersectCandidates points, const bool enabled[kIntersectCandidates], char plane,
+                           int count);

@@ -2,7 +2,9 @@
 // graphics view.
 #pragma once
 
-// A current-system point into the CAD model's display coordinates, which the view centre (machine
+class CPcsTable;
+
+// A point in table's current system into the CAD model's display coordinates, which the view centre (machine
 // coordinates) shifts; and back.
-void PcsPointToCad(double p[3], const double viewCentre[3]);
-void CadPointToPcs(double p[3], const double viewCentre[3]);
+void PcsPointToCad(const CPcsTable& table, double p[3], const double viewCentre[3]);
+void CadPointToPcs(const CPcsTable& table, double p[3], const double viewCentre[3]);

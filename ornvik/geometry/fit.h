@@ -4,6 +4,8 @@
 #include "framework/core/types.h"
 #include "hitview.h"
 
+class CPcsTable;
+
 // A slot below 0 means the current slot. Results: 1 success, -1 no hit list or no solution, -2 too few hits.
 
 // Centre in machine coordinates. planeChar (the working plane of measurement) becomes '2', '4' or '6' for a
@@ -12,12 +14,13 @@ int FitCircle(const HitView& hits, double& radius, double* centre, int slot, cha
 // As FitCircle, giving the normal axis (0 X, 1 Y, 2 Z) instead of a plane code.
 int FitCircleInPcs(const HitView& hits, double& radius, double* centre, int& normalAxis, int slot);
 
-// End points in the current part system; currentPlaneChar is the working plane of measurement. 999 (nothing
+// End points in pcs's current system; currentPlaneChar is the working plane of measurement. 999 (nothing
 // done) for a plane code of 0.
-int FitLineFromHits(const HitView& hits, double* end1, double* end2, char plane, char currentPlaneChar);
+int FitLineFromHits(const CPcsTable& pcs, const HitView& hits, double* end1, double* end2, char plane,
+                    char currentPlaneChar);
 // The projection plane ('2', '4', '6') spanned by a line's direction and the approach direction code of the
 // hits, or 0. optionWord is the program's option word, command the command being measured.
-char AutoLinePlane(const HitView& hits, DWORD optionWord, int command, char approachCode);
+char AutoLinePlane(const CPcsTable& pcs, const HitView& hits, DWORD optionWord, int command, char approachCode);
 
 int FitCylinder(const HitView& hits, double& diameter, double* axisPoint, double* axisDirection, double& length,
                 double& form);

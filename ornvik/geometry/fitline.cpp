@@ -60,7 +60,8 @@ void FitLine3d(const std::vector<double>& q, double* end1, double* end2) {
 }
 }  // namespace
 
-int FitLineFromHits(const HitView& hits, double* end1, double* end2, char plane, char currentPlaneChar) {
+int FitLineFromHits(const CPcsTable& pcs, const HitView& hits, double* end1, double* end2, char plane,
+                    char currentPlaneChar) {
     if (!hits.Exists() || hits.GetCount() == 0) return -1;
     const int count = hits.GetCount();
     if (count < 2) return -2;
@@ -70,14 +71,14 @@ int FitLineFromHits(const HitView& hits, double* end1, double* end2, char plane,
     OtherAxes(&u, &v, normal);
 
     if (count == 2) {
-        McsToPcs(end1, hits.At(0), CurrentPcsSlot, 1);
-        McsToPcs(end2, hits.At(1), CurrentPcsSlot, 1);
+        pcs.McsToPcs(end1, hits.At(0), pcs.current, 1);
+        pcs.McsToPcs(end2, hits.At(1), pcs.current, 1);
         if (currentPlaneChar != '9') end1[normal] = end2[normal] = 0.0;
         return 1;
     }
 
     std::vector<double> q(size_t(count) * 3);
-    for (int i = 0; i < count; ++i) McsToPcs(&q[3 * size_t(i)], hits.At(i), CurrentPcsSlot, 1);
+    for (int i = 0; i < count; ++i) pcs.McsToPcs(&q[3 * size_t(i)], hits.At(i), pcs.current, 1);
     if (plane == '9') {
         FitLine3d(q, end1, end2);
         return 1;
@@ -118,14 +119,14 @@ int FitLineFromHits(const HitView& hits, double* end1, double* end2, char plane,
     return 1;
 }
 
-char AutoLinePlane(const HitView& hits, DWORD optionWord, int command, char approachCode) {
+char AutoLinePlane(const CPcsTable& pcs, const HitView& hits, DWORD optionWord, int command, char approachCode) {
     if (!hits.Exists() || hits.GetCount() == 0) return 0;
     if (!(optionWord & kOptionAutoLinePlane) && command != kCommandFourPointIntersect) return 0;
     if (hits.GetCount() < AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Min. Pts Line", 2)) return 0;
     double lo[3] = {0.0, 0.0, 0.0}, hi[3] = {0.0, 0.0, 0.0};
     for (int i = 0; i < hits.GetCount(); ++i) {
         double q[3];
-        McsToPcs(q, hits.At(i), CurrentPcsSlot, 1);
+        pcs.McsToPcs(q, hits.At(i), pcs.current, 1);
         for (int c = 0; c < 3; ++c) {
             if (i == 0 || q[c] < lo[c]) lo[c] = q[c];
             if (i == 0 || q[c] > hi[c]) hi[c] = q[c];

@@ -113,7 +113,8 @@ BEGIN_MESSAGE_MAP(CCaptureDataPoint, CDialogDefault)
     ON_BN_CLICKED(IDC_SEARCH_HELP, OnSearchHelp)
 END_MESSAGE_MAP()
 
-CCaptureDataPoint::CCaptureDataPoint(CCaptureHost& host, CWnd* parent) : CDialogDefault(IDD, parent), m_host(host) {}
+CCaptureDataPoint::CCaptureDataPoint(CCaptureHost& host, const CPcsTable& pcs, CWnd* parent)
+    : CDialogDefault(IDD, parent), m_host(host), m_pcs(pcs) {}
 
 BOOL CCaptureDataPoint::OnInitDialog() {
     CDialogDefault::OnInitDialog();
@@ -204,7 +205,7 @@ void CCaptureDataPoint::ShowDirectionStatus() {
 void CCaptureDataPoint::ShowCurrentPosition() {
     double machine[3], shown[3];
     m_host.GetMachinePosition(machine);
-    McsToPcs(shown, machine, CurrentPcsSlot, 1);
+    m_pcs.McsToPcs(shown, machine, m_pcs.current, 1);
     const double factor = UnitFactor();
     for (int i = 0; i < 3; ++i)
         SetDlgItemText(kCurrents[i], FormatString("%.*lf", DisplayPrecision(), shown[i] * factor).c_str());
@@ -256,7 +257,7 @@ bool CCaptureDataPoint::ComputeProbeLine() {
     if (m_nMethod != kIjkVector) {
         double typedTarget[3];
         for (int i = 0; i < 3; ++i) typedTarget[i] = std::atof(m_input[i].c_str()) / factor;
-        PcsToMcs(target, typedTarget, CurrentPcsSlot, 1);
+        m_pcs.PcsToMcs(target, typedTarget, m_pcs.current, 1);
     }
     // A probe line without a direction would send the machine nowhere in particular.
     auto noDirection = [] {
@@ -291,7 +292,7 @@ bool CCaptureDataPoint::ComputeProbeLine() {
         }
         double axis[3] = {0.0, 0.0, 0.0};
         axis[chosen->axis] = chosen->sign;
-        PcsToMcs(v, axis, CurrentPcsSlot, 0);
+        m_pcs.PcsToMcs(v, axis, m_pcs.current, 0);
         break;
     }
     case kIjkVector: {
@@ -300,7 +301,7 @@ bool CCaptureDataPoint::ComputeProbeLine() {
         const double n = Length(typed3);
         if (!(n > 0.0) || !std::isfinite(n)) return noDirection();
         for (double& c : typed3) c /= n;
-        PcsToMcs(v, typed3, CurrentPcsSlot, 0);
+        m_pcs.PcsToMcs(v, typed3, m_pcs.current, 0);
         break;
     }
     default: {
@@ -309,18 +310,18 @@ bool CCaptureDataPoint::ComputeProbeLine() {
             return false;
         }
         const double* radialPoint = m_bInline ? target : machine;
-        const double* origin = PcsRecord(CurrentPcsSlot).origin;
+        const double* origin = m_pcs.Record(m_pcs.current).origin;
         double radial[3], inPcs[3];
         for (int i = 0; i < 3; ++i)
             radial[i] = m_nMethod == kInnerRadial ? radialPoint[i] - origin[i] : origin[i] - radialPoint[i];
-        RotateToPcs(inPcs, radial, CurrentPcsSlot);
+        m_pcs.RotateToPcs(inPcs, radial, m_pcs.current);
         if (m_nBasePlane == kPlaneXY) inPcs[2] = 0.0;
         if (m_nBasePlane == kPlaneYZ) inPcs[0] = 0.0;
         if (m_nBasePlane == kPlaneZX) inPcs[1] = 0.0;
         // A radial point on the axis has no radial direction; the vector stays zero.
         if (const double n = Length(inPcs); n > 0.0)
             for (double& c : inPcs) c /= n;
-        PcsToMcs(v, inPcs, CurrentPcsSlot, 0);
+        m_pcs.PcsToMcs(v, inPcs, m_pcs.current, 0);
         break;
     }
     }

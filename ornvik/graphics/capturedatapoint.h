@@ -5,6 +5,8 @@
 #include "ornvik/ui/cdialogdefault.h"
 
 // What the dialog asks of the main window.
+class CPcsTable;
+
 class CCaptureHost {
 public:
     virtual ~CCaptureHost() = default;
@@ -61,7 +63,7 @@ public:
     enum : unsigned { kPlusX = 256, kMinusX = 512, kPlusY = 1024, kMinusY = 2048, kPlusZ = 4096, kMinusZ = 8192 };
     enum : UINT { TIMER_POSITION = 1 };
 
-    CCaptureDataPoint(CCaptureHost& host, CWnd* parent);
+    CCaptureDataPoint(CCaptureHost& host, const CPcsTable& pcs, CWnd* parent);
 
     // The approach point and search end of the method from what the fields hold (machine coordinates,
     // inches); false, with the reason shown, when they cannot be had.
@@ -95,6 +97,7 @@ private:
     void ShowCurrentPosition();
 
     CCaptureHost& m_host;
+    const CPcsTable& m_pcs;
     int m_nMethod = kXyzTarget;
     int m_nBasePlane = kNoPlane;
     bool m_bInline = false;

@@ -259,8 +259,8 @@ void CDataAttribViewer::ListCoordinateSystems() {
         AddRow("");
         AddSeparatorRow();
     };
-    const view_tp& pcs = PcsRecord(std::int16_t(m_nPcsSlot));
-    const view_tp& cad = PcsRecord(kCadPcsSlot);
+    const view_tp& pcs = m_graphics.Pcs().Record(std::int16_t(m_nPcsSlot));
+    const view_tp& cad = m_graphics.Pcs().Record(kCadPcsSlot);
     block(FormatString("Feature Part Coordinate System %d", int(pcs.number)), pcs, nullptr);
     parting();
     block("Current CAD Coordinate System", cad, nullptr);
@@ -319,7 +319,8 @@ void CDataAttribViewer::ListSelection() {
                 for (int k = 0; k < 2; ++k) {
                     double machine[3], p[3];
                     points[std::size_t(k)].Get(machine);
-                    McsToPcs(p, machine, CurrentPcsSlot, 1);
+                    const CPcsTable& table = m_graphics.Pcs();
+                    table.McsToPcs(p, machine, table.current, 1);
                     AddRow(labels[k] + xyz(p), int(id));
                 }
             }

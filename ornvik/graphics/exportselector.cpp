@@ -112,7 +112,8 @@ BEGIN_MESSAGE_MAP(CExportSelector, CDialogDefault)
     ON_NOTIFY(TVN_KEYDOWN, IDC_TREE, OnTreeKeyDown)
 END_MESSAGE_MAP()
 
-CExportSelector::CExportSelector(CExportHost& host, CWnd* parent) : CDialogDefault(IDD, parent), m_host(host) {}
+CExportSelector::CExportSelector(CExportHost& host, const CPcsTable& pcs, CWnd* parent)
+    : CDialogDefault(IDD, parent), m_host(host), m_pcs(pcs) {}
 
 void CExportSelector::DoDataExchange(CDataExchange* pDX) {
     CDialogDefault::DoDataExchange(pDX);
@@ -136,7 +137,7 @@ BOOL CExportSelector::OnInitDialog() {
     if (m_nFormat < kAscii || m_nFormat > kDxf) m_nFormat = kAscii;
     if (m_nSort != kByType) m_nSort = kByNumber;
     m_selection.assign(uniqueIdCounter > 0 ? std::size_t(uniqueIdCounter) + 1 : 0, 0);
-    m_strTarget = FormatString("%d", int(PcsRecord(CurrentPcsSlot).number));
+    m_strTarget = FormatString("%d", int(m_pcs.Record(m_pcs.current).number));
     m_bMetric = systemState.generalFlags.TestBits(Bitflags::Metric);
     const BOOL result = CDialogDefault::OnInitDialog();
     ShowTargetState();
@@ -163,7 +164,7 @@ void CExportSelector::OnSpecifyTargetPcs() {
 
 void CExportSelector::ShowTargetState() {
     if (!m_bSpecifyTarget) {
-        m_strTarget = FormatString("%d", int(PcsRecord(CurrentPcsSlot).number));
+        m_strTarget = FormatString("%d", int(m_pcs.Record(m_pcs.current).number));
         SetDlgItemText(IDC_TARGET, m_strTarget.c_str());
     }
     for (int id : {IDC_TARGET, IDC_MERGE})

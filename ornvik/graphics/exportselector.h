@@ -8,6 +8,7 @@
 #include "ornvik/ui/treectrlsub.h"
 
 class CExportHost;
+class CPcsTable;
 class MainObject;
 
 class CExportSelector : public CDialogDefault {
@@ -22,7 +23,7 @@ public:
     enum Format { kAscii, kIges, kDxf };
     enum Sort { kByNumber, kByType };
 
-    explicit CExportSelector(CExportHost& host, CWnd* parent = nullptr);
+    CExportSelector(CExportHost& host, const CPcsTable& pcs, CWnd* parent = nullptr);
 
     BOOL OnInitDialog() override;
     void OnSpecifyTargetPcs();
@@ -67,6 +68,7 @@ private:
     void Refuse(const CString& message);
 
     CExportHost& m_host;
+    const CPcsTable& m_pcs;
     // The boxes of the type rows as the operator last left them.
     std::map<HTREEITEM, bool> m_typeRowChecks;
 };

@@ -17,7 +17,7 @@ void CFeatureIoPart::OnImportFeatureFile() {
 }
 
 void CFeatureIoPart::OnExportSelector() {
-    CExportSelector dlg(m_exports, nullptr);
+    CExportSelector dlg(m_exports, m_graphics.Pcs(), nullptr);
     dlg.DoModal();
 }
 

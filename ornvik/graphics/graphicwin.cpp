@@ -434,7 +434,7 @@ void CGraphicWin::ResizeViewport(int width, int height) {
 }
 
 void CGraphicWin::MultPcsMatrix(int slot) {
-    const view_tp& cs = PcsRecord(std::int16_t(slot));
+    const view_tp& cs = m_pPcs->Record(std::int16_t(slot));
     const GLdouble m[16] = {cs.axes[0][0], cs.axes[0][1], cs.axes[0][2], 0.0, cs.axes[1][0], cs.axes[1][1],
                             cs.axes[1][2], 0.0, cs.axes[2][0], cs.axes[2][1], cs.axes[2][2], 0.0,
                             cs.origin[0],  cs.origin[1],  cs.origin[2],  1.0};
@@ -442,7 +442,7 @@ void CGraphicWin::MultPcsMatrix(int slot) {
 }
 
 void CGraphicWin::NotePcsBound(int slot, const double centre[3], double radius) {
-    const view_tp& cs = PcsRecord(std::int16_t(slot));
+    const view_tp& cs = m_pPcs->Record(std::int16_t(slot));
     double at[3];
     double scale = 0.0;
     for (int i = 0; i < 3; ++i) {
@@ -579,12 +579,12 @@ void CGraphicWin::RenderScene() {
     CallListIfAny(kMarkerList);
     CallListIfAny(kProbeMarkerList);
     glPushMatrix();
-    MultPcsMatrix(CurrentPcsSlot);
+    MultPcsMatrix(m_pPcs->current);
     CallListIfAny(kApproachList);
     glPopMatrix();
     glFlush();
     if (m_bShowAxis) {
-        DrawAxesScaled(CurrentPcsSlot);
+        DrawAxesScaled(m_pPcs->current);
         CallListIfAny(kAxisList);
     }
     glLoadIdentity();
@@ -593,8 +593,8 @@ void CGraphicWin::RenderScene() {
         glRotated(m_RotY, 0, 1, 0);
         glRotated(m_RotZ, 0, 0, 1);
         if (m_bShowFeatures) glTranslated(-m_ModelCentre[0], -m_ModelCentre[1], -m_ModelCentre[2]);
-        const view_tp& current = PcsRecord(CurrentPcsSlot);
-        const view_tp& cad = PcsRecord(kCadPcsSlot);
+        const view_tp& current = m_pPcs->Record(m_pPcs->current);
+        const view_tp& cad = m_pPcs->Record(kCadPcsSlot);
         glTranslated(current.origin[0], current.origin[1], current.origin[2]);
         glTranslated(-cad.origin[0], -cad.origin[1], -cad.origin[2]);
         if (!(m_PickFlags & 0x8)) {
@@ -823,8 +823,8 @@ void CGraphicWin::DrawProbeMarker(const double position[3], bool takeHit) {
             glLineWidth(2.0f);
             // The list is drawn under the current system's matrix.
             double from[3], to[3];
-            McsToPcs(from, s, CurrentPcsSlot, 1);
-            McsToPcs(to, position, CurrentPcsSlot, 1);
+            m_pPcs->McsToPcs(from, s, m_pPcs->current, 1);
+            m_pPcs->McsToPcs(to, position, m_pPcs->current, 1);
             glBegin(GL_LINES);
             glVertex3dv(from);
             glVertex3dv(to);
@@ -844,7 +844,7 @@ void CGraphicWin::DrawProbeMarker(const double position[3], bool takeHit) {
                 m_pHost->ShowPrompt(FormatString("OrnSim %.*lf", 5, std::sqrt(gap)));
             } else {
                 double nominal[3];
-                McsToPcs(nominal, s, CurrentPcsSlot, 1);
+                m_pPcs->McsToPcs(nominal, s, m_pPcs->current, 1);
                 m_pMeasure->SetCadNominal(u, nominal);
             }
         }

@@ -14,6 +14,7 @@
 class CCadForGraphics;
 class CGraphicHost;
 class CMeasureForGraphics;
+class CPcsTable;
 class CSettingsForGraphics;
 class IwBrep;
 class IwCurve;
@@ -63,6 +64,9 @@ public:
     void SetSettings(const CSettingsForGraphics& settings) { m_pSettings = &settings; }
     // A run draws its master program and no hits.
     void SetRunStatus(const CRunStatus& run) { m_pRunStatus = &run; }
+    // The coordinate systems the scene is drawn in.
+    void SetPcs(const CPcsTable& pcs) { m_pPcs = &pcs; }
+    const CPcsTable& Pcs() const { return *m_pPcs; }
     const CRunStatus& RunStatus() const { return *m_pRunStatus; }
     // The list of a feature: a range of its own, so that no unique id overwrites a CAD or fixed list.
     static unsigned FeatureListId(int uniqueId) { return kFeatureListBase + unsigned(uniqueId); }
@@ -453,6 +457,7 @@ private:
     CMeasureForGraphics* m_pMeasure = nullptr;
     const CSettingsForGraphics* m_pSettings = nullptr;
     const CRunStatus* m_pRunStatus = nullptr;
+    const CPcsTable* m_pPcs = nullptr;
     CGraphicView* m_pView = nullptr;
     GLUquadric* m_pQuadric = nullptr;
     bool m_bContextChecked = false;

@@ -85,7 +85,7 @@ void CGraphicWin::WhiskerColour(double d, double upper, double lower, double con
 
 void CGraphicWin::GetViewCentre(double centre[3]) const {
     // The model is drawn shifted by the CAD origin: the centre is that shift in machine axes.
-    PcsToMcs(centre, PcsRecord(kCadPcsSlot).origin, kCadPcsSlot, 0);
+    m_pPcs->PcsToMcs(centre, m_pPcs->Record(kCadPcsSlot).origin, kCadPcsSlot, 0);
 }
 
 std::vector<CGraphicWin::CWhisker> CGraphicWin::ComputeHitWhiskers(const double hit[3], double upper, double lower,
@@ -97,7 +97,7 @@ std::vector<CGraphicWin::CWhisker> CGraphicWin::ComputeHitWhiskers(const double 
     const double k = scale / 100.0;
     double centre[3], cad[3] = {hit[0], hit[1], hit[2]};
     GetViewCentre(centre);
-    PcsPointToCad(cad, centre);
+    PcsPointToCad(*m_pPcs, cad, centre);
     IwSolutionArray solutions;
     if (IwTopologySolver::BrepPointSolve(*brep, IwPoint3d(cad[0], cad[1], cad[2]), IW_SO_MINIMIZE, IW_SR_ALL,
                                          kSolveTolerance, kSolveBound, nullptr, solutions) != IW_SUCCESS)
@@ -107,7 +107,7 @@ std::vector<CGraphicWin::CWhisker> CGraphicWin::ComputeHitWhiskers(const double 
         CadSolutionPoint(solved, solution, 0);
         CWhisker w;
         solved.Get(w.model);
-        CadPointToPcs(w.model, centre);
+        CadPointToPcs(*m_pPcs, w.model, centre);
         double v[3];
         for (int i = 0; i < 3; ++i) v[i] = hit[i] - w.model[i];
         const double length = Length(v);
@@ -121,7 +121,7 @@ std::vector<CGraphicWin::CWhisker> CGraphicWin::ComputeHitWhiskers(const double 
                                                                 normal) == IW_SUCCESS) {
                 double n[3], machine[3];
                 normal.Get(n);
-                PcsToMcs(machine, n, CurrentPcsSlot, 0);
+                m_pPcs->PcsToMcs(machine, n, m_pPcs->current, 0);
                 if (machine[0] * v[0] + machine[1] * v[1] + machine[2] * v[2] < 0.0) side = -1.0;
             }
         }
@@ -211,7 +211,7 @@ std::vector<CGraphicWin::CEvaluatorWhisker> CGraphicWin::ComputeEvaluatorWhisker
         if (step.kind != kKindPoint || (step.plane != '5' && step.plane != 'D')) return true;
         const double* p = step.block.point.point;
         double cad[3] = {p[0], p[1], p[2]};
-        PcsPointToCad(cad, centre);
+        PcsPointToCad(*m_pPcs, cad, centre);
         IwSolutionArray solutions;
         if (IwTopologySolver::ShapePointSolve(shape, IwPoint3d(cad[0], cad[1], cad[2]), IW_SO_MINIMIZE, IW_SR_SINGLE,
                                               kSolveTolerance, kSolveBound, nullptr, solutions) != IW_SUCCESS)
@@ -223,7 +223,7 @@ std::vector<CGraphicWin::CEvaluatorWhisker> CGraphicWin::ComputeEvaluatorWhisker
             CEvaluatorWhisker w;
             w.name = kFeatureName + unsigned(step.GetUniqueId());
             solved.Get(w.model);
-            CadPointToPcs(w.model, centre);
+            CadPointToPcs(*m_pPcs, w.model, centre);
             double v[3];
             for (int i = 0; i < 3; ++i) v[i] = p[i] - w.model[i];
             const double length = Length(v);
@@ -255,8 +255,8 @@ void CGraphicWin::DrawProfileEvaluatorWhiskers() {
     for (const CEvaluatorWhisker& w : whiskers) {
         double m[3], e[3];
         // The list is drawn under the current system's matrix.
-        McsToPcs(m, w.model, CurrentPcsSlot, 1);
-        McsToPcs(e, w.end, CurrentPcsSlot, 1);
+        m_pPcs->McsToPcs(m, w.model, m_pPcs->current, 1);
+        m_pPcs->McsToPcs(e, w.end, m_pPcs->current, 1);
         glColor3fv(w.colour);
         glLoadName(w.name);
         glBegin(GL_LINES);

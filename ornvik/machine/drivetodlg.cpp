@@ -73,7 +73,8 @@ BEGIN_MESSAGE_MAP(CDriveToDlg, CDialogDefault)
     ON_EN_CHANGE(IDC_TARGET_R, OnTargetR)
 END_MESSAGE_MAP()
 
-CDriveToDlg::CDriveToDlg(CDriveToHost& host, CWnd* parent) : CDialogDefault(IDD, parent), m_host(host) {
+CDriveToDlg::CDriveToDlg(CDriveToHost& host, const CPcsTable& pcs, CWnd* parent)
+    : CDialogDefault(IDD, parent), m_host(host), m_pcs(pcs) {
     Create(IDD, parent);
 }
 
@@ -115,7 +116,7 @@ void CDriveToDlg::ShowStatusTexts() {
 
 void CDriveToDlg::UpdatePosition(double x, double y, double z, double r) {
     double p[3] = {x, y, z};
-    if (m_nSystem == kPcs) McsToPcs(p, p, CurrentPcsSlot, 1);
+    if (m_nSystem == kPcs) m_pcs.McsToPcs(p, p, m_pcs.current, 1);
     const double factor = DisplayUnitFactor();
     for (int axis = 0; axis < 3; ++axis) m_dCurrent[axis] = p[axis] * factor - (m_bGuidance ? m_dGuidance[axis] : 0.0);
     m_dCurrent[3] = r;
@@ -188,7 +189,7 @@ bool CDriveToDlg::ReadTarget(double t[3], double& r, double shown[3]) {
     r = entry[3] + (relative ? m_dCurrent[3] : 0.0);
     const double factor = DisplayUnitFactor();
     for (int axis = 0; axis < 3; ++axis) t[axis] = shown[axis] / factor;
-    if (m_nSystem == kMcs) McsToPcs(t, t, CurrentPcsSlot, 1);
+    if (m_nSystem == kMcs) m_pcs.McsToPcs(t, t, m_pcs.current, 1);
     return true;
 }
 

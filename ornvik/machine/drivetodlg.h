@@ -4,6 +4,8 @@
 #include "ornvik/ui/cdialogdefault.h"
 
 // What the window asks of the main window.
+class CPcsTable;
+
 class CDriveToHost {
 public:
     virtual ~CDriveToHost() = default;
@@ -48,7 +50,7 @@ public:
     enum { kAbsolute = 0, kRelative = 1, kMcs = 0, kPcs = 1 };
 
     // Creates the window, hidden.
-    CDriveToDlg(CDriveToHost& host, CWnd* parent);
+    CDriveToDlg(CDriveToHost& host, const CPcsTable& pcs, CWnd* parent);
 
     // Every position report: machine coordinates in inches, r in degrees.
     void UpdatePosition(double x, double y, double z, double r);
@@ -82,6 +84,7 @@ private:
     bool ReadTarget(double t[3], double& r, double shownTarget[3]);
 
     CDriveToHost& m_host;
+    const CPcsTable& m_pcs;
     double m_dCurrent[4] = {0.0, 0.0, 0.0, 0.0};  // as displayed
     int m_nReference = kAbsolute;
     int m_nSystem = kPcs;

@@ -53,8 +53,8 @@ END_MESSAGE_MAP()
 
 CDroDlg* CDroDlg::s_pActive = nullptr;
 
-CDroDlg::CDroDlg(CWnd* mainWnd, UINT closeCommand)
-    : CDialogDefault(IDD, mainWnd), m_pMainWnd(mainWnd), m_nCloseCommand(closeCommand) {
+CDroDlg::CDroDlg(CWnd* mainWnd, const CPcsTable& pcs, UINT closeCommand)
+    : CDialogDefault(IDD, mainWnd), m_pMainWnd(mainWnd), m_pcs(pcs), m_nCloseCommand(closeCommand) {
     ReadPrecision();
     if (Create(IDD, mainWnd)) s_pActive = this;
 }
@@ -90,10 +90,10 @@ void CDroDlg::SetPosition(const double* machine, int viewPreset) {
 
 void CDroDlg::UpdateValues() {
     double v[3];
-    if (CurrentPcsSlot == 0 || m_bMcs)
+    if (m_pcs.current == 0 || m_bMcs)
         for (int axis = 0; axis < 3; ++axis) v[axis] = m_dMachine[axis];
     else
-        McsToPcs(v, m_dMachine, CurrentPcsSlot, 1);
+        m_pcs.McsToPcs(v, m_dMachine, m_pcs.current, 1);
     for (int axis = 0; axis < 3; ++axis) v[axis] -= m_dZero[axis];
     const CDroRows rows = FormatDroRows(v, m_nPrecision, m_nViewPreset);
     if (!IsWindow()) return;
@@ -126,10 +126,10 @@ void CDroDlg::OnZero() {
         return;
     }
     double pcs[3];
-    if (CurrentPcsSlot == 0)
+    if (m_pcs.current == 0)
         for (int axis = 0; axis < 3; ++axis) pcs[axis] = m_dMachine[axis];
     else
-        McsToPcs(pcs, m_dMachine, CurrentPcsSlot, 1);
+        m_pcs.McsToPcs(pcs, m_dMachine, m_pcs.current, 1);
     for (int axis = 0; axis < 3; ++axis) m_dZero[axis] = IsDlgButtonChecked(kZeroButtons[axis]) ? pcs[axis] : 0.0;
     UpdateValues();
     if (m_pMainWnd) m_pMainWnd->SetFocus();

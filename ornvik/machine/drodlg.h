@@ -3,6 +3,8 @@
 #pragma once
 #include "ornvik/ui/cdialogdefault.h"
 
+class CPcsTable;
+
 class CDroDlg : public CDialogDefault {
     DECLARE_DYNAMIC(CDroDlg)
 public:
@@ -24,7 +26,7 @@ public:
     enum : UINT { IDM_CONTEXT = 888, ID_PRECISION_1 = 40214, ID_PRECISION_5 = 40218, ID_USE_MCS = 40234, ID_USE_PCS = 40235 };
 
     // The window that gets the keyboard back after every button, and the command that closes the window.
-    CDroDlg(CWnd* mainWnd, UINT closeCommand);
+    CDroDlg(CWnd* mainWnd, const CPcsTable& pcs, UINT closeCommand);
     ~CDroDlg() override;
     // The open one, or nullptr.
     static CDroDlg* s_pActive;
@@ -56,6 +58,7 @@ private:
     void Retitle();
 
     CWnd* m_pMainWnd;
+    const CPcsTable& m_pcs;
     UINT m_nCloseCommand;
     double m_dZero[3] = {0.0, 0.0, 0.0};
     int m_nPrecision = 3;

@@ -106,7 +106,7 @@ void CMachinePart::ShowInsertTarget() {
     target.SetZone(0.0);
     target.SetArrivalMessage(WM_DCC_TARGET);
     double t[3];
-    PcsToMcs(t, last->position, std::int16_t(last->pcsSlot), 1);
+    m_pcs->PcsToMcs(t, last->position, std::int16_t(last->pcsSlot), 1);
     target.SetTarget(t[0], t[1], t[2], last->rotary, kMoveToEntryPoint,
                      systemState.machineFlags.TestBits(CMMflags::RotaryAxis));
     target.ShowWindow(SW_SHOWNOACTIVATE);
@@ -119,7 +119,7 @@ LRESULT CMachinePart::OnDccTargetMessage() {
     double r = m_dMachineRotary;
     const ent_tp* next = m_program->InsertMotionFeature(true);
     if (const CPmacPt* so = next ? next->motionPath->GetFirstSO() : nullptr) {
-        PcsToMcs(t, so->position, std::int16_t(so->pcsSlot), 1);
+        m_pcs->PcsToMcs(t, so->position, std::int16_t(so->pcsSlot), 1);
         r = so->rotary;
     }
     CDccTargetDlg& target = OpenDccTarget();
@@ -136,7 +136,7 @@ void CMachinePart::OnTargetHoming() {
         return;
     }
     if (!m_pDriveToHost) m_pDriveToHost = std::make_unique<CDriveToOnPart>(*this, m_host);
-    m_pDriveTo = std::make_unique<CDriveToDlg>(*m_pDriveToHost, m_host.Frame());
+    m_pDriveTo = std::make_unique<CDriveToDlg>(*m_pDriveToHost, *m_pcs, m_host.Frame());
     m_pDriveTo->UpdatePosition(m_dCurrentPoint[0], m_dCurrentPoint[1], m_dCurrentPoint[2], m_dMachineRotary);
     m_pDriveTo->ShowWindow(SW_SHOW);
 }
@@ -152,7 +152,7 @@ void CMachinePart::DriveToTarget(const double* t, double r) {
     ActivateModeDCC(kReasonDriveTo);
     CPmacPt ip(CPmacPt::kIP);
     for (int axis = 0; axis < 3; ++axis) ip.position[axis] = t[axis];
-    ip.pcsSlot = CurrentPcsSlot;
+    ip.pcsSlot = m_pcs->current;
     ip.rotary = r;
     ip.stylus = TheStylusDb().GetCurrentId();
     ip.wobble = MotionWobbleActive();
@@ -169,7 +169,7 @@ void CMachinePart::DriveToTarget(const double* t, double r) {
 
 void CMachinePart::CaptureDataPoint() {
     CCaptureOnPart host(*this, m_host);
-    CCaptureDataPoint dlg(host, m_host.Frame());
+    CCaptureDataPoint dlg(host, *m_pcs, m_host.Frame());
     dlg.DoModal();
 }
 
@@ -184,8 +184,8 @@ bool CMachinePart::ProbeAlong(const double approach[3], const double end[3]) {
     // Each point in the current system, stamped with the stylus, gives the machine's command position.
     auto commandPosition = [&](int kind, const double* machine, double& x, double& y, double& z) {
         CPmacPt pt(kind);
-        McsToPcs(pt.position, machine, CurrentPcsSlot, 1);
-        pt.pcsSlot = CurrentPcsSlot;
+        m_pcs->McsToPcs(pt.position, machine, m_pcs->current, 1);
+        pt.pcsSlot = m_pcs->current;
         pt.stylus = stylus;
         double r = 0.0;
         ::GetMachineTarget(m_host.Motion(), pt, nullptr, x, y, z, r);
@@ -207,7 +207,7 @@ bool CMachinePart::ProbeAlong(const double approach[3], const double end[3]) {
 void CMachinePart::RecordDriveIp(const double* t) {
     CPmacArray*& pendingPath = m_host.PendingPath();
     if (!pendingPath) pendingPath = new CPmacArray;
-    pendingPath->AddIP(t[0], t[1], t[2], 0.0, CurrentPcsSlot, TheStylusDb().GetCurrentId());
+    pendingPath->AddIP(t[0], t[1], t[2], 0.0, m_pcs->current, TheStylusDb().GetCurrentId());
     if (systemState.beeperOn && !m_sounds->PlayProbeSound(kIpSound)) m_sounds->PlaySystemSound("IPPoint");
     m_host.FlashIpRecorded();
 }

@@ -31,6 +31,7 @@
 #include "ornvik/probe/machineforprobe.h"
 
 class CMeasureForMachine;
+class CPcsTable;
 class CProgramForMachine;
 class CRunStatus;
 class CSettingsForMachine;
@@ -69,6 +70,8 @@ public:
     void SetCoordSys(CCoordSysForMotion& coordSys) { m_coordSys = &coordSys; }
     // Read by the input/output poller too, from its thread.
     void SetRunStatus(const CRunStatus& run) { m_runStatus = &run; }
+    // The coordinate systems the read-outs and the drive-to targets are shown in.
+    void SetPcs(const CPcsTable& pcs) { m_pcs = &pcs; }
     CSettingsForMachine& Settings() const { return *m_settings; }
 
     // Kinds 1 measuring move, 2 and 3 positioning moves, 4 move with hold, 5 rotary move.
@@ -281,6 +284,7 @@ private:
     CSettingsForMachine* m_settings = nullptr;
     CSignalSounds* m_sounds = nullptr;
     CCoordSysForMotion* m_coordSys = nullptr;
+    const CPcsTable* m_pcs = nullptr;
     const CRunStatus* m_runStatus = nullptr;
     CStagera& m_Stagera;
     CMachineLink m_link;

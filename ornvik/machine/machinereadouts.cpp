@@ -14,10 +14,10 @@ void CMachinePart::UpdateMachineWindows(const double* shown, double r) {
     m_host.RefreshMotorBar();
     CFullDroDlg& full = m_host.FullDroBar();
     if (systemState.machineFlags.TestBits(CMMflags::FullDro) && full.IsWindow()) {
-        if (CurrentPcsSlot == 0 || full.m_bMcs)
+        if (m_pcs->current == 0 || full.m_bMcs)
             for (int axis = 0; axis < 3; ++axis) full.m_dPosition[axis] = shown[axis];
         else
-            McsToPcs(full.m_dPosition, shown, CurrentPcsSlot, 1);
+            m_pcs->McsToPcs(full.m_dPosition, shown, m_pcs->current, 1);
         full.m_dRotary = r;
         full.UpdateValues(false);
     }
@@ -48,7 +48,7 @@ void CMachinePart::OnViewDro() {
 
 void CMachinePart::ShowDro() {
     if (systemState.droOn && !CDroDlg::s_pActive) {
-        auto* dro = new CDroDlg(m_host.Frame(), ID_VIEW_DRO);
+        auto* dro = new CDroDlg(m_host.Frame(), *m_pcs, ID_VIEW_DRO);
         if (!CDroDlg::s_pActive) {
             delete dro;
         } else {

@@ -117,7 +117,7 @@ void PimDialogBar::ShowPosition(double x, double y, double z) {
 
 void PimDialogBar::ShownPosition(double shown[3]) const {
     for (int i = 0; i < 3; ++i) shown[i] = m_MachinePosition[i];
-    if (CurrentPcsSlot != 0) McsToPcs(shown, m_MachinePosition, CurrentPcsSlot, 1);
+    if (m_pPcs->current != 0) m_pPcs->McsToPcs(shown, m_MachinePosition, m_pPcs->current, 1);
 }
 
 void PimDialogBar::Refresh() {

@@ -6,6 +6,8 @@
 #include "framework/gui/dialogbar.h"
 #include "ornvik/ui/bitmapbutton.h"
 
+class CPcsTable;
+
 class PimDialogBar : public CDialogBar {
     DECLARE_DYNAMIC(PimDialogBar)
 public:
@@ -26,6 +28,8 @@ public:
     // Sizes outside Small to Large change nothing.
     void SetReadoutSize(int size);
     int GetReadoutSize() const { return m_nReadoutSize; }
+    // The coordinate systems the position is shown in.
+    void SetPcs(const CPcsTable& pcs) { m_pPcs = &pcs; }
     void SetPrecision(int decimals) { m_nPrecision = decimals; }
     int GetPrecision() const { return m_nPrecision; }
     // Machine coordinates in inches, as the position event passes them.
@@ -41,6 +45,7 @@ private:
     void ShownPosition(double shown[3]) const;
 
     int m_nReadoutSize = kMedium;
+    const CPcsTable* m_pPcs = nullptr;
     int m_nPrecision = 3;
     double m_MachinePosition[3] = {0.0, 0.0, 0.0};
     double m_dZero[3] = {0.0, 0.0, 0.0};

@@ -322,11 +322,11 @@ bool CHitEntry::AutoBoxClose(const double* machine, const double* pcs) {
     bool close = false;
     switch (m_measuring.State().candidateBits) {
     case 2: {
-        const char plane = AutoLinePlane(hits.View(), systemState.machineFlags.GetWord(), m_session.command,
-                                         systemState.approachDir1);
+        const char plane = AutoLinePlane(m_measuring.Pcs(), hits.View(), systemState.machineFlags.GetWord(),
+                                         m_session.command, systemState.approachDir1);
         if (!plane) break;
         double a[3], b[3];
-        const int fitted = FitLineFromHits(hits.View(), a, b, plane, systemState.workingPlane);
+        const int fitted = FitLineFromHits(m_measuring.Pcs(), hits.View(), a, b, plane, systemState.workingPlane);
         if (fitted < 0 || fitted == 999) return false;
         double p[3] = {pcs[0], pcs[1], pcs[2]};
         const int drop = DroppedAxis(plane);

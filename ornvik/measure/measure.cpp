@@ -257,8 +257,8 @@ void CMeasuring::CloseAutoCollection(UINT command) {
     switch (command) {
     case ID_MEASURE_LINE: case ID_MEASURE_LINE_MULTI: {
         HitCoordinates hits(&m_session.Hits());
-        systemState.workingPlane = AutoLinePlane(hits.View(), systemState.machineFlags.GetWord(), m_session.command,
-                                                 systemState.approachDir1);
+        systemState.workingPlane = AutoLinePlane(m_pcs, hits.View(), systemState.machineFlags.GetWord(),
+                                                 m_session.command, systemState.approachDir1);
         MeasureLine('M');
         break;
     }

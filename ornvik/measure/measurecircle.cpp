@@ -235,11 +235,11 @@ int CMeasuring::MeasurePoint(char method) {
 int CMeasuring::MeasureLine(char method, bool recordSources) {
     HitCoordinates hits(&m_session.Hits());
     if (m_session.command == ID_AUTO_FEATURE)
-        systemState.workingPlane = AutoLinePlane(hits.View(), systemState.machineFlags.GetWord(), m_session.command,
-                                                 systemState.approachDir1);
+        systemState.workingPlane = AutoLinePlane(m_pcs, hits.View(), systemState.machineFlags.GetWord(),
+                                                 m_session.command, systemState.approachDir1);
     const char plane = systemState.workingPlane;
     double e1[3] = {}, e2[3] = {};
-    int fit = FitLineFromHits(hits.View(), e1, e2, plane, plane);
+    int fit = FitLineFromHits(m_pcs, hits.View(), e1, e2, plane, plane);
     if (fit == -1 || fit == -2) {
         InsufficientHits(fit == -1 ? 0 : hits.GetCount());
         return 1;

@@ -590,7 +590,7 @@ CVectorPtDrive* CMeasurePart::OpenVectorDrive(bool autoRunShown) {
     if (m_pVectorDrive && !m_pVectorDrive->IsWindow()) m_pVectorDrive.reset();
     if (!m_pVectorDrive) {
         if (!m_pDriveHost) m_pDriveHost = std::make_unique<CMeasureDriveHost>(*this, m_host);
-        m_pVectorDrive = std::make_unique<CVectorPtDrive>(*m_pDriveHost, m_host.Frame());
+        m_pVectorDrive = std::make_unique<CVectorPtDrive>(*m_pDriveHost, Pcs(), m_host.Frame());
         m_pVectorDrive->m_nAutoRunShow = autoRunShown ? SW_SHOW : SW_HIDE;
         m_pVectorDrive->Create(CVectorPtDrive::IDD, m_host.Frame());
     }

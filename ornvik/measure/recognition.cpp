@@ -42,11 +42,12 @@ int CRecognition::RunCandidateTests() {
 int CRecognition::IsLineCandidate() { return LineTest(HitCoordinates(&m_measuring.Session().Hits())); }
 
 int CRecognition::LineTest(const HitCoordinates& hits) {
-    const char plane = AutoLinePlane(hits.View(), systemState.machineFlags.GetWord(), m_measuring.Session().command,
-                                     systemState.approachDir1);
+    const char plane = AutoLinePlane(m_measuring.Pcs(), hits.View(), systemState.machineFlags.GetWord(),
+                                     m_measuring.Session().command, systemState.approachDir1);
     if (!plane) return SetBit(kCandidateLine, false);
     double a[3], b[3];
-    if (FitLineFromHits(hits.View(), a, b, plane, systemState.workingPlane) != 1) return SetBit(kCandidateLine, false);
+    if (FitLineFromHits(m_measuring.Pcs(), hits.View(), a, b, plane, systemState.workingPlane) != 1)
+        return SetBit(kCandidateLine, false);
     m_measuring.Pcs().PcsToMcs(m_lineEnd1, a, m_measuring.Pcs().current, 1);
     m_measuring.Pcs().PcsToMcs(m_lineEnd2, b, m_measuring.Pcs().current, 1);
     m_straightness = LineFormFromHits(hits.View(), m_lineEnd1, m_lineEnd2, m_measuring.Pcs().current, plane);

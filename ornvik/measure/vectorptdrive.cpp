@@ -101,8 +101,8 @@ BEGIN_MESSAGE_MAP(CVectorPtDrive, CDialogDefault)
     ON_BN_CLICKED(kAutoRun, OnAutoRun)
 END_MESSAGE_MAP()
 
-CVectorPtDrive::CVectorPtDrive(CVectorPtDriveHost& host, CWnd* pParent)
-    : CDialogDefault(IDD, pParent), m_host(host) {
+CVectorPtDrive::CVectorPtDrive(CVectorPtDriveHost& host, CPcsTable& pcs, CWnd* pParent)
+    : CDialogDefault(IDD, pParent), m_host(host), m_pcs(pcs) {
     m_whiteBrush.CreateSolidBrush(RGB(255, 255, 255));
 }
 
@@ -309,7 +309,7 @@ bool CVectorPtDrive::MoveToIntermediatePoint() {
     m_host.ActivateModeDcc(kDccIntermediate);
     m_host.Motion().SetTraverseSpeed(traverseSpeed);
     double machine[3];
-    PcsToMcs(machine, m_intermediatePoint, CurrentPcsSlot, 1);
+    m_pcs.PcsToMcs(machine, m_intermediatePoint, m_pcs.current, 1);
     m_host.ReportIntermediatePoint(machine);
     Move(CMotionHost::kStandOffMove, machine, true);
     return true;
@@ -352,7 +352,7 @@ bool CVectorPtDrive::ScanForNormal() {
     BuildApproachPcs();
 
     // The circle lies across the normal axis of the approach system.
-    const int n = PcsTable[kCadPcsSlot].planeAxis;
+    const int n = m_pcs.records[kCadPcsSlot].planeAxis;
     const int cosAxis = (n + 1) % 3, sinAxis = (n + 2) % 3;
     if (m_nSearchHits < 3 || m_nSearchHits > 5) m_nSearchHits = 3;
     CMeasureSession& session = m_host.Session();
@@ -377,7 +377,7 @@ bool CVectorPtDrive::ScanForNormal() {
         local[cosAxis] = r * std::cos(i * step);
         local[sinAxis] = r * std::sin(i * step);
         std::array<double, 3> point;
-        PcsToMcs(point.data(), local, kCadPcsSlot, 1);
+        m_pcs.PcsToMcs(point.data(), local, kCadPcsSlot, 1);
         m_searchPoints.push_back(point);
         double measuring[3];
         for (int a = 0; a < 3; ++a)
@@ -391,30 +391,30 @@ bool CVectorPtDrive::ScanForNormal() {
 
 void CVectorPtDrive::BuildApproachPcs() {
     double p[3], t[3], u[3];
-    PcsToMcs(p, m_intermediatePos, CurrentPcsSlot, 1);
-    PcsToMcs(t, m_expectedTarget, CurrentPcsSlot, 1);
+    m_pcs.PcsToMcs(p, m_intermediatePos, m_pcs.current, 1);
+    m_pcs.PcsToMcs(t, m_expectedTarget, m_pcs.current, 1);
     for (int a = 0; a < 3; ++a) u[a] = p[a] - t[a];
     m_dApproachDistance = VecNorm(u, 3);
     VecNormalize(u, u, 3);
     for (int a = 0; a < 3; ++a) m_approachUnit[a] = u[a];
 
     if (!m_bApproachPcsActive) {
-        m_savedSlot404 = PcsTable[kCadPcsSlot];
-        m_savedIndexes[0] = CurrentPcsSlot, m_savedIndexes[1] = LatestPcsSlot, m_savedIndexes[2] = HighestPcsSlot;
+        m_savedSlot404 = m_pcs.records[kCadPcsSlot];
+        m_savedIndexes[0] = m_pcs.current, m_savedIndexes[1] = m_pcs.latest, m_savedIndexes[2] = m_pcs.highest;
         m_bApproachPcsActive = true;
     }
-    m_nSavedPcs = CurrentPcsSlot;
-    view_tp& slot = PcsTable[kCadPcsSlot];
+    m_nSavedPcs = m_pcs.current;
+    view_tp& slot = m_pcs.records[kCadPcsSlot];
     slot.number = kCadPcsSlot;
     slot.SetComplete();
 
     double m[3];
-    RotateToPcs(m, u, CurrentPcsSlot);
+    m_pcs.RotateToPcs(m, u, m_pcs.current);
     const int d = VecMaxAbsIndex(m, 3);
     slot.planeAxis = d;
     if (m[d] < 0.0)
         for (double& c : u) c = -c;
-    const view_tp& current = PcsRecord(CurrentPcsSlot);
+    const view_tp& current = m_pcs.Record(m_pcs.current);
     double A[3], B[3];
     for (int a = 0; a < 3; ++a) A[a] = d == 2 ? current.AxisX()[a] : current.AxisZ()[a];
     VecCross(B, A, u, 3);
@@ -436,31 +436,31 @@ void CVectorPtDrive::BuildApproachPcs() {
     }
     for (int r = 0; r < 3; ++r) VecNormalize(slot.axes[r], axes[r], 3);
     for (int a = 0; a < 3; ++a) slot.origin[a] = p[a];
-    CurrentPcsSlot = LatestPcsSlot = HighestPcsSlot = kCadPcsSlot;
+    m_pcs.current = m_pcs.latest = m_pcs.highest = kCadPcsSlot;
 }
 
 void CVectorPtDrive::RestoreApproachPcs() {
     if (!m_bApproachPcsActive) return;
-    PcsTable[kCadPcsSlot] = m_savedSlot404;
-    CurrentPcsSlot = m_savedIndexes[0], LatestPcsSlot = m_savedIndexes[1], HighestPcsSlot = m_savedIndexes[2];
+    m_pcs.records[kCadPcsSlot] = m_savedSlot404;
+    m_pcs.current = m_savedIndexes[0], m_pcs.latest = m_savedIndexes[1], m_pcs.highest = m_savedIndexes[2];
     m_bApproachPcsActive = false;
 }
 
 void CVectorPtDrive::MeasureAlongNormal() {
     double nominal[3], shown[3];
     m_host.GetNominalVector(nominal);
-    RotateToPcs(shown, nominal, CurrentPcsSlot);
+    m_pcs.RotateToPcs(shown, nominal, m_pcs.current);
     m_strI = Shown(shown[0]), m_strJ = Shown(shown[1]), m_strK = Shown(shown[2]);
     m_strNote = AfxFormatStringId(kIdsCaptureVectorPoint, m_strI.c_str(), m_strJ.c_str(), m_strK.c_str());
     SetNoteText(m_strNote.c_str());
     Refresh();
 
     const std::int16_t restored = m_bApproachPcsActive ? m_savedIndexes[0] : std::int16_t(m_nSavedPcs);
-    CurrentPcsSlot = restored;
+    m_pcs.current = restored;
     m_nSavedPcs = 0;
     CMeasureSession& session = m_host.Session();
     session.command = ID_VECTOR_POINT_SEARCH;
-    PcsToMcs(m_expectedTarget, m_expectedTarget, CurrentPcsSlot, 1);
+    m_pcs.PcsToMcs(m_expectedTarget, m_expectedTarget, m_pcs.current, 1);
     m_host.CompleteFeature();
 
     const double reach = m_host.Motion().GetCurrentStylusRadius() + m_dStandOff;

@@ -14,6 +14,7 @@
 
 class CMeasureSession;
 class CMotionHost;
+class CPcsTable;
 
 // What the drive asks of the main window: the machine and its moves, the measuring session and the
 // operator's questions.
@@ -58,7 +59,8 @@ public:
     static constexpr UINT kPositionedBitmap = 738, kApproachBitmap = 10068;
     static constexpr int kReadoutFontHeight = 36;
 
-    CVectorPtDrive(CVectorPtDriveHost& host, CWnd* pParent);
+    // The approach system goes into pcs's CAD slot while the drive searches the surface direction.
+    CVectorPtDrive(CVectorPtDriveHost& host, CPcsTable& pcs, CWnd* pParent);
 
     void SetVectorPoint(const double* target, const double* nominal, const double* standOffPoint, bool dcc);
     void ShowVector(double i, double j, double k);
@@ -133,6 +135,7 @@ private:
     void Refresh();
 
     CVectorPtDriveHost& m_host;
+    CPcsTable& m_pcs;
     CBrush m_whiteBrush;
     CBitmapButton m_approachButtons[6];
     CResourcePicture m_indicators[3];

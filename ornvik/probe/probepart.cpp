@@ -156,6 +156,7 @@ INT_PTR CProbePart::RunStylusSheet(UINT command) {
     context.program = m_pProgram;
     context.construct = m_pConstruct;
     context.rackSetup = &m_host.RackSetup();
+    context.pcs = m_pPcs;
     ProbeSheetPages pages(context, systemState.machineFlags.GetWord(), StylusPageFactories());
     CFeatureHost& features = m_host.Features();
     for (UINT id : pages.Missing())

@@ -15,6 +15,7 @@
 class CMachineForProbe;
 class CMeasureForProbe;
 class CMeasuring;
+class CPcsTable;
 class CProgramForProbe;
 class CConstructForProbe;
 class CRunForProbe;
@@ -43,6 +44,8 @@ public:
     void SetProgram(CProgramForProbe& program);
     // The rack set-up page's bisector.
     void SetConstruct(CConstructForProbe& construct) { m_pConstruct = &construct; }
+    // The coordinate-system table the rack set-up builds the rack's frame in.
+    void SetPcs(CPcsTable& pcs) { m_pPcs = &pcs; }
 
     // The stylus change's view of the program, installed on the stylus database while it is installed here.
     void InstallStylusHost(CStylusHost& stylusHost);
@@ -125,6 +128,7 @@ private:
     CMeasuring* m_pMeasuring = nullptr;
     CProgramForProbe* m_pProgram = nullptr;
     CConstructForProbe* m_pConstruct = nullptr;
+    CPcsTable* m_pPcs = nullptr;
     CScr200Rack m_rack;
     CStylusHost* m_pStylusHost = nullptr;
     bool m_bStylusChangeHoldsStep = false;

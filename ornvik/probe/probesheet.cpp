@@ -111,9 +111,9 @@ const ProbePageFactories& DefaultProbePageFactories() {
          [](const ProbePageContext&) -> std::unique_ptr<CPropertyPage> { return std::make_unique<StylusSCR200Geo>(); }},
         {ProbePage::kRackSetup,
          [](const ProbePageContext& c) -> std::unique_ptr<CPropertyPage> {
-             return c.rackSetup && c.measure && c.program && c.construct && c.db
+             return c.rackSetup && c.measure && c.program && c.construct && c.pcs && c.db
                         ? std::make_unique<StylusSCR200SetUp>(*c.rackSetup, *c.measure, *c.program, *c.construct,
-                                                              *c.db, int(c.command))
+                                                              *c.pcs, *c.db, int(c.command))
                         : nullptr;
          }},
     };

@@ -11,6 +11,7 @@
 class CConstructForProbe;
 class CMachineForProbe;
 class CMeasureForProbe;
+class CPcsTable;
 class CProgramForProbe;
 class CPivotra;
 class CRackHost;
@@ -75,6 +76,7 @@ struct ProbePageContext {
     CProgramForProbe* program = nullptr;
     CConstructForProbe* construct = nullptr;
     CRackSetupHost* rackSetup = nullptr;
+    CPcsTable* pcs = nullptr;
 };
 using ProbePageFactory = std::function<std::unique_ptr<CPropertyPage>(const ProbePageContext&)>;
 using ProbePageFactories = std::map<UINT, ProbePageFactory>;

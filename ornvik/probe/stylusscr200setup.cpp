@@ -149,9 +149,9 @@ BEGIN_MESSAGE_MAP(StylusSCR200SetUp, CPropertyPage)
 END_MESSAGE_MAP()
 
 StylusSCR200SetUp::StylusSCR200SetUp(CRackSetupHost& host, CMeasureForProbe& measure, CProgramForProbe& program,
-                                     CConstructForProbe& construct, StylusDb& db, int command)
-    : CPropertyPage(IDD), m_host(host), m_measure(measure), m_program(program), m_construct(construct), m_db(db),
-      m_nCommand(command) {}
+                                     CConstructForProbe& construct, CPcsTable& pcs, StylusDb& db, int command)
+    : CPropertyPage(IDD), m_host(host), m_measure(measure), m_program(program), m_construct(construct), m_pcs(pcs),
+      m_db(db), m_nCommand(command) {}
 
 StylusSCR200SetUp::~StylusSCR200SetUp() {
     ClearIfOpen(this);
@@ -320,15 +320,15 @@ void StylusSCR200SetUp::CancelSetup() {
 }
 
 void StylusSCR200SetUp::KeepRackSlot() {
-    m_keptSlot = PcsTable[kSlot];
-    m_keptCurrent = CurrentPcsSlot, m_keptLatest = LatestPcsSlot, m_keptHighest = HighestPcsSlot;
+    m_keptSlot = m_pcs.records[kSlot];
+    m_keptCurrent = m_pcs.current, m_keptLatest = m_pcs.latest, m_keptHighest = m_pcs.highest;
     m_bKept = true;
 }
 
 void StylusSCR200SetUp::RestoreRackSlot() {
     if (!m_bKept) return;
-    PcsTable[kSlot] = m_keptSlot;
-    CurrentPcsSlot = m_keptCurrent, LatestPcsSlot = m_keptLatest, HighestPcsSlot = m_keptHighest;
+    m_pcs.records[kSlot] = m_keptSlot;
+    m_pcs.current = m_keptCurrent, m_pcs.latest = m_keptLatest, m_pcs.highest = m_keptHighest;
     m_bKept = false;
 }
 
@@ -407,8 +407,8 @@ void StylusSCR200SetUp::ComputeRackFrame() {
     if (!m_bOriginSet[2]) systemState.approachDir1 = '8';
     if (!OriginOnFeature()) return;
     double d[3];
-    PcsToMcs(d, v, CurrentPcsSlot, 0);
-    view_tp& slot = PcsTable[kSlot];
+    m_pcs.PcsToMcs(d, v, m_pcs.current, 0);
+    view_tp& slot = m_pcs.records[kSlot];
     VecAdd(slot.origin, slot.origin, d, 3);
 
     CProfile& p = AfxGetProfile();
@@ -450,7 +450,7 @@ bool StylusSCR200SetUp::ConstructBisector() {
 }
 
 void StylusSCR200SetUp::Establish() {
-    if (!PcsTable[kSlot].IsComplete()) return;
+    if (!m_pcs.records[kSlot].IsComplete()) return;
     systemState.generalFlags.SetBits(Bitflags::PcsStatus, false);
     RecordStep(kEstablishedStep, kSlot);
 }
@@ -469,13 +469,13 @@ bool StylusSCR200SetUp::OrientOnPlane() {
     double n[3];
     VecNormalize(n, f->block.plane.normal, 3);
     systemState.generalFlags.SetBits(Bitflags::PcsStatus, true);
-    const std::int16_t reference = CurrentPcsSlot;
-    const view_tp c = PcsRecord(reference);
-    view_tp& s = PcsTable[kSlot];
+    const std::int16_t reference = m_pcs.current;
+    const view_tp c = m_pcs.Record(reference);
+    view_tp& s = m_pcs.records[kSlot];
     s.number = kSlot;
     s.ClearEstablished();
     double inPcs[3];
-    RotateToPcs(inPcs, n, reference);
+    m_pcs.RotateToPcs(inPcs, n, reference);
     const int k = DominantAxis(inPcs);
     s.primary = k;
     m_nOrientIndex = k;
@@ -496,7 +496,7 @@ bool StylusSCR200SetUp::OrientOnPlane() {
     double ao[3];
     for (int r = 0; r < 3; ++r) ao[r] = VecDot(s.axes[r], c.origin, 3);
     MatTransVecMul(s.origin, ao, &s.axes[0][0], 3, 3);
-    CurrentPcsSlot = LatestPcsSlot = HighestPcsSlot = kSlot;
+    m_pcs.current = m_pcs.latest = m_pcs.highest = kSlot;
     Establish();
     AfterFrameChange();
     return true;
@@ -505,18 +505,18 @@ bool StylusSCR200SetUp::OrientOnPlane() {
 bool StylusSCR200SetUp::AlignOnLine() {
     m_host.SetCurrentCommand(kAlignCommand);
     m_host.SetRemainingHits(-1);
-    const std::int16_t slot = CurrentPcsSlot;
+    const std::int16_t slot = m_pcs.current;
     ent_tp* f = LastFeatureOrWarn();
     if (!f) return false;
     double d[3];
     VecSub(d, f->block.line.end, f->block.line.start, 3);
     systemState.generalFlags.SetBits(Bitflags::PcsStatus, true);
     double inPcs[3];
-    RotateToPcs(inPcs, d, slot);
+    m_pcs.RotateToPcs(inPcs, d, slot);
     const int j = DominantAxis(inPcs);
     if (inPcs[j] < 0.0) VecScale(d, -1.0, d, 3);
     VecNormalize(d, d, 3);
-    view_tp& s = PcsTable[slot];
+    view_tp& s = m_pcs.records[slot];
     int p = s.primary;
     if (p < 0 || p > 2) p = 2;
     double primary[3];
@@ -546,8 +546,8 @@ bool StylusSCR200SetUp::AlignOnLine() {
 bool StylusSCR200SetUp::OriginOnFeature() {
     m_host.SetCurrentCommand(kOriginCommand);
     m_host.SetRemainingHits(-1);
-    const std::int16_t slotIndex = CurrentPcsSlot;
-    view_tp& s = PcsTable[slotIndex];
+    const std::int16_t slotIndex = m_pcs.current;
+    view_tp& s = m_pcs.records[slotIndex];
     ent_tp* f = LastFeatureOrWarn();
     if (!f) return false;
     double q[3];

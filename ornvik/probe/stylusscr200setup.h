@@ -13,6 +13,7 @@
 
 class CConstructForProbe;
 class CMeasureForProbe;
+class CPcsTable;
 class CProgramForProbe;
 class ent_tp;
 class StylusDb;
@@ -54,9 +55,9 @@ public:
     // The measure commands of the steps.
     enum : int { kPlaneCommand = 170, kLineCommand = 171, kPointCommand = 172, kFrameCommand = 174, kBayCommand = 177 };
 
-    // command: the sheet's command, 183 or 283.
+    // command: the sheet's command, 183 or 283. The rack's frame is built in a slot of pcs.
     StylusSCR200SetUp(CRackSetupHost& host, CMeasureForProbe& measure, CProgramForProbe& program,
-                      CConstructForProbe& construct, StylusDb& db, int command = kRackSetupScr200);
+                      CConstructForProbe& construct, CPcsTable& pcs, StylusDb& db, int command = kRackSetupScr200);
     ~StylusSCR200SetUp() override;
 
     // The open set-up page, or null: the one the stylus sheets publish (OpenSetupPage), when it is this page.
@@ -138,6 +139,7 @@ private:
     CMeasureForProbe& m_measure;
     CProgramForProbe& m_program;
     CConstructForProbe& m_construct;
+    CPcsTable& m_pcs;
     StylusDb& m_db;
     const int m_nCommand;
     UINT m_nNoteId = 0;

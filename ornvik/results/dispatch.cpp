@@ -30,9 +30,9 @@ CString PivotAxis(int code) {
     }
 }
 
-CString PivotText(const ent_tp& step) {
-    return AfxFormatStringId(IDS_PIVOT, int(PcsRecord(CurrentPcsSlot).number), CurrentFeatureNumber(step.block.step.stepValue),
-                             PivotAxis(step.block.step.datumId).c_str());
+CString PivotText(const CPcsTable& pcs, const ent_tp& step) {
+    return AfxFormatStringId(IDS_PIVOT, int(pcs.Record(pcs.current).number),
+                             CurrentFeatureNumber(step.block.step.stepValue), PivotAxis(step.block.step.datumId).c_str());
 }
 
 bool ShowcodeSet(const char* key) { return AfxGetProfile().GetProfileInt("Showcode", key, 0) != 0; }
@@ -138,7 +138,7 @@ void ResultWin::WriteProgramStepRows(const ent_tp& f) {
         if (systems) AddRotateRow(f);
         return;
     case 103:
-        if (systems) AddTextStepRow(code, PivotText(f), f.flags, textTagged);
+        if (systems) AddTextStepRow(code, PivotText(*m_pPcs, f), f.flags, textTagged);
         return;
     case 104: case 110: case 120:
         if (systems) AddStepTitleRow(f);

@@ -17,6 +17,7 @@ class CAutoFeatureForResults;
 class CBusyBoxForParts;
 class CConstructForResults;
 class CMeasureForResults;
+class CPcsTable;
 class CProgramForResults;
 class CProgramStepsForParts;
 class CResultHost;
@@ -53,6 +54,8 @@ public:
     void SetBusyBox(CBusyBoxForParts& box) { m_pBusyBox = &box; }
     // During a run the list takes no keys or clicks of its own.
     void SetRunStatus(const CRunStatus& run) { m_pRunStatus = &run; }
+    // The coordinate systems the pivot rows name and the copy commands compare a step's system with.
+    void SetPcs(const CPcsTable& pcs) { m_pPcs = &pcs; }
     // The list font, the report summary switch and the tag symbols, and the mouse followed with no button
     // held; once, right after the window is created.
     void CreateFonts();
@@ -370,6 +373,7 @@ private:
     CMeasureForResults* m_pMeasure = nullptr;
     CBusyBoxForParts* m_pBusyBox = nullptr;
     const CRunStatus* m_pRunStatus = nullptr;
+    const CPcsTable* m_pPcs = nullptr;
     CString m_cells[kCellCount];
     bool m_show[kCellCount] = {};
     bool m_tagged[kCellCount] = {};

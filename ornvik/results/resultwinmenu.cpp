@@ -247,7 +247,7 @@ private:
     std::vector<const char*> m_popupTexts;
 };
 
-bool InCurrentSlot(const ent_tp& step) { return step.pcsSlot == CurrentPcsSlot; }
+bool InCurrentSlot(const CPcsTable& pcs, const ent_tp& step) { return step.pcsSlot == pcs.current; }
 
 // Program steps other than the form and value steps have no tolerance sheet.
 bool HasToleranceSheet(const ent_tp& step) {
@@ -256,7 +256,8 @@ bool HasToleranceSheet(const ent_tp& step) {
 }
 
 // The vectors of a data cloud are built towards a sewn CAD model only.
-void BuildGeneralMenu(CContextMenuBuilder& m, const ent_tp& step, const ContextPlan& p, bool sewnCadModel) {
+void BuildGeneralMenu(CContextMenuBuilder& m, const CPcsTable& pcs, const ent_tp& step, const ContextPlan& p,
+                      bool sewnCadModel) {
     if (!p.keepPointDirection) m.Menu().DeleteMenu(kPointDirectionPosition, MF_BYPOSITION);
     m.AppendIf(p.Has(kRecall3dPoint), kRecall3dPoint);
     m.Separator();
@@ -310,7 +311,7 @@ void BuildGeneralMenu(CContextMenuBuilder& m, const ent_tp& step, const ContextP
     if (m.Count() > before) m.Separator();
     m.Append(432);
     m.Append(345);
-    m.AppendIf(step.IsReportable() && InCurrentSlot(step), kCopyAndAppendMany);
+    m.AppendIf(step.IsReportable() && InCurrentSlot(pcs, step), kCopyAndAppendMany);
 }
 }  // namespace
 
@@ -360,7 +361,7 @@ void ResultWin::ShowContextMenu(CPoint point) {
             m.Append(kCardinalSpline);
         }
         m.AppendIf(step->kind == kKindPoint && step->method == 'E', kEditVpProfile);
-        if (step->IsReportable() && InCurrentSlot(*step)) {
+        if (step->IsReportable() && InCurrentSlot(*m_pPcs, *step)) {
             m.Separator();
             m.Append(kCopyAndAppendMany);
         }
@@ -379,7 +380,7 @@ void ResultWin::ShowContextMenu(CPoint point) {
     } else if (plan.special == ContextMenu::Comment) {
         CContextMenuBuilder m(*this, kCommentMenu);
         m.AppendIf(ent_tp::IsDeletable(step), 2811);
-        m.AppendIf(InCurrentSlot(*step), kCopyAndAppend);
+        m.AppendIf(InCurrentSlot(*m_pPcs, *step), kCopyAndAppend);
         m.Separator();
         m.Append(40019);
         TrackContextMenu(m.Menu(), point);
@@ -398,7 +399,7 @@ void ResultWin::ShowContextMenu(CPoint point) {
         TrackContextMenu(m.Menu(), point);
     } else if (plan.general) {
         CContextMenuBuilder m(*this, kGeneralMenu);
-        BuildGeneralMenu(m, *step, plan, m_pMainWnd->GetProfileModel() != nullptr);
+        BuildGeneralMenu(m, *m_pPcs, *step, plan, m_pMainWnd->GetProfileModel() != nullptr);
         TrackContextMenu(m.Menu(), point);
     }
 }

@@ -188,9 +188,9 @@ BEGIN_MESSAGE_MAP(CProfiler, CDialogDefault)
     ON_COMMAND(ID_CLEAR_NOMINAL, OnClearNominal)
 END_MESSAGE_MAP()
 
-CProfiler::CProfiler(CTolerancePartHost& host, CProgramStepsForParts& steps, const CRunStatus& run, ent_tp* feature,
-                     CWnd* pParent)
-    : CDialogDefault(IDD, pParent), m_host(host), m_run(run), m_steps(steps), m_pFeature(feature) {
+CProfiler::CProfiler(CTolerancePartHost& host, CProgramStepsForParts& steps, const CRunStatus& run,
+                     const CPcsTable& pcs, ent_tp* feature, CWnd* pParent)
+    : CDialogDefault(IDD, pParent), m_host(host), m_run(run), m_steps(steps), m_pcs(pcs), m_pFeature(feature) {
     std::copy_n(kDefaultColours, 5, m_colours);
     m_bFeatureMode = feature != nullptr;
     if (feature) {
@@ -367,7 +367,7 @@ void CProfiler::Redraw(bool keepProfile) {
 
 void CProfiler::ToProfile(const hit_tp& hit, double* out) const {
     if (!m_bPlaneAvailable) {
-        McsToPcs(out, hit.point, CurrentPcsSlot, 1);
+        m_pcs.McsToPcs(out, hit.point, m_pcs.current, 1);
         return;
     }
     double p[3];
@@ -385,18 +385,18 @@ void CProfiler::BuildProfileCs(const double* normal, const double* point) {
     m_cs.number = 404;
     m_cs.SetComplete();
     double rotated[3];
-    RotateToPcs(rotated, n, CurrentPcsSlot);
+    m_pcs.RotateToPcs(rotated, n, m_pcs.current);
     const int a = MaxAbsIndex(rotated);
     m_cs.planeAxis = a;
     if (rotated[a] < 0.0)
         for (double& v : n) v = -v;
-    const view_tp& pcs = PcsRecord(CurrentPcsSlot);
+    const view_tp& pcs = m_pcs.Record(m_pcs.current);
     if (m_bNominalLevel) {
         for (int i = 0; i < 3; ++i) std::copy_n(pcs.axes[i], 3, m_cs.axes[i]);
         double o[3];
-        McsToPcs(o, pcs.origin, CurrentPcsSlot, 1);
+        m_pcs.McsToPcs(o, pcs.origin, m_pcs.current, 1);
         o[a] = m_dNominal;
-        PcsToMcs(m_cs.origin, o, CurrentPcsSlot, 1);
+        m_pcs.PcsToMcs(m_cs.origin, o, m_pcs.current, 1);
         m_cs.established[0] = pcs.established[0];
         m_cs.primary = pcs.primary;
         m_strNominal = Length(m_dNominal);
@@ -446,7 +446,7 @@ bool CProfiler::ComputePlane() {
     BuildProfileCs(normal, point);
     Normalise(normal);
     double rotated[3];
-    RotateToPcs(rotated, normal, CurrentPcsSlot);
+    m_pcs.RotateToPcs(rotated, normal, m_pcs.current);
     if (rotated[MaxAbsIndex(rotated)] < 0.0)
         for (double& v : normal) v = -v;
     if (!m_bFeatureMode)
@@ -460,7 +460,7 @@ bool CProfiler::ComputePlane() {
     }
     m_dFlatness = m_points.empty() ? 0.0 : std::abs(hi - lo);
     const int a = MaxAbsIndex(rotated);
-    const view_tp& pcs = PcsRecord(CurrentPcsSlot);
+    const view_tp& pcs = m_pcs.Record(m_pcs.current);
     const double* dir = pcs.axes[a];
     const double along = Dot(normal, dir);
     if (along != 0.0) {
@@ -468,7 +468,7 @@ bool CProfiler::ComputePlane() {
         const double t = Dot(normal, d) / along;
         const double pierce[3] = {pcs.origin[0] + t * dir[0], pcs.origin[1] + t * dir[1], pcs.origin[2] + t * dir[2]};
         double local[3];
-        McsToPcs(local, pierce, CurrentPcsSlot, 1);
+        m_pcs.McsToPcs(local, pierce, m_pcs.current, 1);
         const int column = m_dUnitFactor > 1.0 ? metricPrecision[0] : inchPrecision[0];
         m_strPierce = FormatString("%.*lf", column >= 1 && column <= 20 ? column : 1, local[a] * m_dUnitFactor);
     }
@@ -784,7 +784,7 @@ void CProfiler::AddProfileStep() {
     ++features.featureCount;
     ent_tp* step = NewProfilePrintRecord(features, kKindPlanarProfile, m_pFeature->GetUniqueId());
     step->featureNumber = features.lastFeatureNumber + 1;
-    step->pcsSlot = CurrentPcsSlot;
+    step->pcsSlot = m_pcs.current;
     for (int i = 0; i < 3; ++i) step->location[i] = m_nTailLengths[i];
     step->reportOffsetIJK[0] = m_dUpper;
     step->reportOffsetIJK[1] = m_dLower;

@@ -14,6 +14,7 @@
 #include "planarprofiledraw.h"
 
 class CDC;
+class CPcsTable;
 class CProgramStepsForParts;
 class CRunStatus;
 class CTolerancePartHost;
@@ -69,8 +70,8 @@ public:
 
     // With a feature: feature mode on a copy of its points; null: live mode on the current hits.
     // During a run the profiler stays hidden and prints without asking.
-    CProfiler(CTolerancePartHost& host, CProgramStepsForParts& steps, const CRunStatus& run, ent_tp* feature,
-              CWnd* pParent = nullptr);
+    CProfiler(CTolerancePartHost& host, CProgramStepsForParts& steps, const CRunStatus& run, const CPcsTable& pcs,
+              ent_tp* feature, CWnd* pParent = nullptr);
     ~CProfiler() override;
 
     int GetFeatureId() const;
@@ -183,6 +184,7 @@ private:
     CTolerancePartHost& m_host;
     const CRunStatus& m_run;
     CProgramStepsForParts& m_steps;
+    const CPcsTable& m_pcs;
     ent_tp* m_pFeature;
     std::unique_ptr<CFrame> m_plot;
     std::unique_ptr<CFrame> m_legend;

@@ -282,7 +282,7 @@ void CTolerancePart::OnFeatureProfiler() {
 }
 
 void CTolerancePart::OpenProfiler(ent_tp* feature) {
-    m_pProfiler = std::make_unique<CProfiler>(m_host, *m_pSteps, FeatureHost().runStatus, feature);
+    m_pProfiler = std::make_unique<CProfiler>(m_host, *m_pSteps, FeatureHost().runStatus, *m_pPcs, feature);
     m_pProfiler->Create(CProfiler::IDD, m_host.GetFrame());
     if (!FeatureHost().runStatus.Active()) m_pProfiler->ShowWindow(SW_SHOWNOACTIVATE);
     m_host.RecalcLayout();

@@ -14,6 +14,7 @@
 class Bitflags;
 class CCmdUI;
 class CFeatureHost;
+class CPcsTable;
 class CProgramStepsForParts;
 
 class CTolerancePart : public CCmdTarget,
@@ -23,6 +24,8 @@ public:
     explicit CTolerancePart(CTolerancePartHost& host) : m_host(host) {}
     // The program that lists the steps the results record.
     void SetProgramSteps(CProgramStepsForParts& steps) { m_pSteps = &steps; }
+    // The coordinate systems a profile is drawn and recorded in.
+    void SetPcs(const CPcsTable& pcs) { m_pPcs = &pcs; }
     CTolerancePart(const CTolerancePart&) = delete;
     CTolerancePart& operator=(const CTolerancePart&) = delete;
 
@@ -99,4 +102,5 @@ private:
 
     CTolerancePartHost& m_host;
     CProgramStepsForParts* m_pSteps = nullptr;
+    const CPcsTable* m_pPcs = nullptr;
 };

@@ -116,7 +116,7 @@ void DefaultStatePage::OnUpdate() {
     systemState.droOn = m_nDro;
     systemState.displayOn = m_nResultsOnly;
     if (MainWnd* frame = Frame()) {
-        frame->Announce(DocumentChange::ModesChanged);
+        frame->Document().Announce(DocumentChange::ModesChanged);
         frame->ArrangeViews();
         frame->Machine().ShowDro();
         frame->ShowPrompt("");

@@ -72,12 +72,12 @@ protected:
     // The program every row starts from: a measured point and a stored circle out of its tolerance, under a
     // file name, the edit history open with one change in it.
     void FreshProgram() {
-        m_frame->DeleteProgramObject(2);
-        m_frame->DeleteProgramObject(1);
+        m_frame->Document().DeleteProgramObject(2);
+        m_frame->Document().DeleteProgramObject(1);
         m_frame->AddFeature(NewHeaderStep());
         AddPointOnX(1.0);
         AddOutOfToleranceCircle();
-        m_frame->programFileName = "/parts/PART7.OVK";
+        m_frame->Document().programFileName = "/parts/PART7.OVK";
         if (!Edit().GetEditHistory()) Choose({"&Modify", "Show Edit History"});
         if (CEditHistory* history = Edit().GetEditHistory()) history->AddEntry("a change");
     }

@@ -412,13 +412,13 @@ TEST_F(IntersectTest, CandidateLabels) {
     const bool enabled[kIntersectCandidates] = {true, true, true, false, false};
     CString labels[kIntersectCandidates];
     displayPrecision = 2;
-    FormatCandidateLabels(labels, points, enabled, '4', kIntersectCandidates);
+    FormatCandidateLabels(theProcessPcsTable, labels, points, enabled, '4', kIntersectCandidates);
     EXPECT_EQ(labels[0], "Z=3.00 X=1.00");
-    FormatCandidateLabels(labels, points, enabled, '5', kIntersectCandidates);
+    FormatCandidateLabels(theProcessPcsTable, labels, points, enabled, '5', kIntersectCandidates);
     EXPECT_EQ(labels[2], "4.00, 5.00, 6.00");
     EXPECT_EQ(labels[3], "");
     systemState.generalFlags.SetBits(Bitflags::Polar, true);
-    FormatCandidateLabels(labels, points, enabled, '2', kIntersectCandidates);
+    FormatCandidateLabels(theProcessPcsTable, labels, points, enabled, '2', kIntersectCandidates);
     systemState.generalFlags.SetBits(Bitflags::Polar, false);
     EXPECT_TRUE(labels[1].Find("R=1.00 A=90") == 0) << labels[1].GetString();
 }

@@ -200,13 +200,13 @@ TEST(ConstructMath, CadConversionsRoundTrip) {
     const double centre[3] = {100, 50, -7};
     for (const auto& point : {std::array<double, 3>{1, 2, 3}, {-1e4, 2.5e3, 0.001}, {0, 0, 0}}) {
         double p[3] = {point[0], point[1], point[2]};
-        PcsPointToCad(p, centre);
-        CadPointToPcs(p, centre);
+        PcsPointToCad(theProcessPcsTable, p, centre);
+        CadPointToPcs(theProcessPcsTable, p, centre);
         for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(p[axis], point[axis], 1e-9 * (1 + std::fabs(point[axis])));
     }
     // A point at the model's origin is the zero displacement, wherever the current system is.
     double out[3];
-    CadPcsToActivePcs(out, cad.origin);
+    CadPcsToActivePcs(theProcessPcsTable, out, cad.origin);
     double origin[3];
     const double zero[3] = {0, 0, 0};
     McsToPcs(origin, zero, 5, 1);

@@ -158,21 +158,21 @@ TEST_F(FitTest, LineEndsFollowTheRegression) {
     double e1[3], e2[3];
     // Slope exactly 1: v is computed at the u extents.
     std::vector<double> unit = {0, 0.5, 0, 1, 1.5, 0, 2, 2.5, 0, 3, 3.5, 0};
-    ASSERT_EQ(FitLineFromHits(View(unit), e1, e2, '2', '2'), 1);
+    ASSERT_EQ(FitLineFromHits(theProcessPcsTable, View(unit), e1, e2, '2', '2'), 1);
     EXPECT_EQ(e1[0], 0.0);
     EXPECT_EQ(e1[1], 0.5);
     EXPECT_EQ(e2[0], 3.0);
     EXPECT_EQ(e2[1], 3.5);
     // A slope of 1.0001: u is computed at the v extents.
     std::vector<double> steep = {0, 0.5, 0, 1, 1.5001, 0, 2, 2.5002, 0, 3, 3.5003, 0};
-    ASSERT_EQ(FitLineFromHits(View(steep), e1, e2, '2', '2'), 1);
+    ASSERT_EQ(FitLineFromHits(theProcessPcsTable, View(steep), e1, e2, '2', '2'), 1);
     EXPECT_EQ(e1[1], 0.5);
     EXPECT_EQ(e2[1], 3.5003);
     EXPECT_NEAR(e1[0], 0.0, 1e-12);
     EXPECT_NEAR(e2[0], 3.0, 1e-12);
     // Hits that spread more along v regress u on v.
     std::vector<double> scattered = {0, 1, 0, 1, 1, 0, 2, 2, 0, 3, 4, 0};
-    ASSERT_EQ(FitLineFromHits(View(scattered), e1, e2, '2', '2'), 1);
+    ASSERT_EQ(FitLineFromHits(theProcessPcsTable, View(scattered), e1, e2, '2', '2'), 1);
     EXPECT_EQ(e1[1], 1.0);
     EXPECT_EQ(e2[1], 4.0);
     EXPECT_NEAR(e1[0], 1.5 - 5.0 / 6.0, 1e-12);
@@ -183,7 +183,7 @@ TEST_F(FitTest, LineOfHitsSharingU) {
     double e1[3], e2[3];
     // 0.1 is not exact in binary: the sums leave a residue that must not make a slope.
     std::vector<double> vertical = {0.1, 3, 0, 0.1, -1, 0, 0.1, 2, 0};
-    ASSERT_EQ(FitLineFromHits(View(vertical), e1, e2, '2', '2'), 1);
+    ASSERT_EQ(FitLineFromHits(theProcessPcsTable, View(vertical), e1, e2, '2', '2'), 1);
     EXPECT_EQ(e1[0], 0.1);
     EXPECT_EQ(e2[0], 0.1);
     EXPECT_EQ(e1[1], -1.0);
@@ -195,45 +195,45 @@ TEST_F(FitTest, LinePlanesAndCounts) {
     // The 3-D code fits the orthogonal line in space; its ends are the extreme hits on it, the first where its
     // dominant coordinate (X) is smallest. Z falls while X rises.
     std::vector<double> falling = {2, 1, 3, 0, 0, 4, 4, 2, 2};
-    ASSERT_EQ(FitLineFromHits(View(falling), e1, e2, '9', '9'), 1);
+    ASSERT_EQ(FitLineFromHits(theProcessPcsTable, View(falling), e1, e2, '9', '9'), 1);
     for (int c = 0; c < 3; ++c) {
         EXPECT_NEAR(e1[c], falling[3 + c], 1e-15);
         EXPECT_NEAR(e2[c], falling[6 + c], 1e-15);
     }
     std::vector<double> hits = {0, 0, 1, 1, 1, 5, 2, 2, 3};
-    ASSERT_EQ(FitLineFromHits(View(hits), e1, e2, '2', '2'), 1);
+    ASSERT_EQ(FitLineFromHits(theProcessPcsTable, View(hits), e1, e2, '2', '2'), 1);
     EXPECT_EQ(e1[2], 0.0);
     // YZ: u = Y, v = Z.
-    ASSERT_EQ(FitLineFromHits(View(hits), e1, e2, 'B', '6'), 1);
+    ASSERT_EQ(FitLineFromHits(theProcessPcsTable, View(hits), e1, e2, 'B', '6'), 1);
     EXPECT_EQ(e1[0], 0.0);
 
     std::vector<double> two = {1, 2, 3, 4, 5, 6};
-    FitLineFromHits(View(two), e1, e2, '2', '2');
+    FitLineFromHits(theProcessPcsTable, View(two), e1, e2, '2', '2');
     EXPECT_EQ(e2[0], 4.0);
     EXPECT_EQ(e2[2], 0.0);
-    FitLineFromHits(View(two), e1, e2, '2', '9');
+    FitLineFromHits(theProcessPcsTable, View(two), e1, e2, '2', '9');
     EXPECT_EQ(e2[2], 6.0);
 
     std::vector<double> one = {1, 2, 3};
-    EXPECT_EQ(FitLineFromHits(HitView(), e1, e2, '2', '2'), -1);
-    EXPECT_EQ(FitLineFromHits(HitView(one.data(), 0), e1, e2, '2', '2'), -1);
-    EXPECT_EQ(FitLineFromHits(View(one), e1, e2, '2', '2'), -2);
-    EXPECT_EQ(FitLineFromHits(View(two), e1, e2, 0, '2'), 999);
+    EXPECT_EQ(FitLineFromHits(theProcessPcsTable, HitView(), e1, e2, '2', '2'), -1);
+    EXPECT_EQ(FitLineFromHits(theProcessPcsTable, HitView(one.data(), 0), e1, e2, '2', '2'), -1);
+    EXPECT_EQ(FitLineFromHits(theProcessPcsTable, View(one), e1, e2, '2', '2'), -2);
+    EXPECT_EQ(FitLineFromHits(theProcessPcsTable, View(two), e1, e2, 0, '2'), 999);
 }
 
 TEST_F(FitTest, AutoLinePlaneFromExtentAndApproach) {
     AfxSetProfile(kOrnvikRegistryRoot, "Ornvik");
     std::vector<double> alongX = {0, 0, 0, 2, 0.1, 0, 4, 0, 0.05};
-    EXPECT_EQ(AutoLinePlane(View(alongX), 0x20000, 0, '1'), '2');
-    EXPECT_EQ(AutoLinePlane(View(alongX), 0x20000, 0, '4'), 0);
-    EXPECT_EQ(AutoLinePlane(View(alongX), 0x20000, 0, '8'), '4');
-    EXPECT_EQ(AutoLinePlane(View(alongX), 0, 0, '1'), 0);
-    EXPECT_EQ(AutoLinePlane(View(alongX), 0, 342, '1'), '2');
+    EXPECT_EQ(AutoLinePlane(theProcessPcsTable, View(alongX), 0x20000, 0, '1'), '2');
+    EXPECT_EQ(AutoLinePlane(theProcessPcsTable, View(alongX), 0x20000, 0, '4'), 0);
+    EXPECT_EQ(AutoLinePlane(theProcessPcsTable, View(alongX), 0x20000, 0, '8'), '4');
+    EXPECT_EQ(AutoLinePlane(theProcessPcsTable, View(alongX), 0, 0, '1'), 0);
+    EXPECT_EQ(AutoLinePlane(theProcessPcsTable, View(alongX), 0, 342, '1'), '2');
     std::vector<double> alongZ = {0, 0, 0, 0.1, 0, 3, 0, 0.2, 6};
-    EXPECT_EQ(AutoLinePlane(View(alongZ), 0x20000, 0, '9'), '6');
-    EXPECT_EQ(AutoLinePlane(HitView(), 0x20000, 0, '1'), 0);
+    EXPECT_EQ(AutoLinePlane(theProcessPcsTable, View(alongZ), 0x20000, 0, '9'), '6');
+    EXPECT_EQ(AutoLinePlane(theProcessPcsTable, HitView(), 0x20000, 0, '1'), 0);
     AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "Min. Pts Line", 4);
-    EXPECT_EQ(AutoLinePlane(View(alongX), 0x20000, 0, '1'), 0);
+    EXPECT_EQ(AutoLinePlane(theProcessPcsTable, View(alongX), 0x20000, 0, '1'), 0);
 }
 
 // count hits in each of two sections of the cylinder of radius r about the axis through base along dir.

@@ -2,6 +2,7 @@
 #include <vector>
 #include "fitcases.h"
 #include "ornvik/geometry/fit.h"
+#include "ornvik/geometry/pcs.h"
 
 namespace {
 using namespace fitcases;
@@ -15,7 +16,7 @@ bool FitLineOrCircle(const Case& c, const std::vector<double>& hits, Feature& ou
         McsToPcs(a, a, c.slot, 1);
     } else {
         const char code = c.shape == Shape::Line ? '2' : '9';
-        if (FitLineFromHits(view, a, b, code, code) != 1) return false;
+        if (FitLineFromHits(theProcessPcsTable, view, a, b, code, code) != 1) return false;
     }
     for (int k = 0; k < 3; ++k) {
         out.point[k] = a[k];

@@ -159,7 +159,7 @@ TEST_F(NistTest, LinesReproduceTheReferenceAsThreeDimensionalLines) {
         DataSet set;
         if (!LoadNist(line[0], name, 6, set)) continue;
         double end1[3], end2[3], direction[3];
-        ASSERT_EQ(FitLineFromHits(set.View(), end1, end2, '9', '9'), 1) << name;
+        ASSERT_EQ(FitLineFromHits(theProcessPcsTable, set.View(), end1, end2, '9', '9'), 1) << name;
         VecSub(direction, end2, end1, 3);
         const double size = VecNorm(direction, 3);
         EXPECT_LT(AngleBetweenLines(direction, &set.fit[3]), 1e-9) << name;

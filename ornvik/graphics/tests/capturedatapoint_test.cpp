@@ -58,7 +58,7 @@ protected:
             act(*dlg);
             return INT_PTR(IDCANCEL);
         });
-        D dlg(host, nullptr);
+        D dlg(host, theProcessPcsTable, nullptr);
         return dlg.DoModal();
     }
     static void Choose(D& dlg, int id) {

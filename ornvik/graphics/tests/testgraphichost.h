@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <vector>
+#include "ornvik/geometry/pcs.h"
 #include "ornvik/graphics/cadforgraphics.h"
 #include "ornvik/graphics/cadpoints.h"
 #include "ornvik/graphics/graphichost.h"
@@ -23,6 +24,7 @@ struct TestHost : CGraphicHost, CCadForGraphics, CMeasureForGraphics, CSettingsF
         win.SetMeasure(*this);
         win.SetSettings(*this);
         win.SetRunStatus(runStatus);
+        win.SetPcs(theProcessPcsTable);
     }
     std::unique_ptr<MainObject> program = std::make_unique<MainObject>();
     std::unique_ptr<MainObject> master = std::make_unique<MainObject>();

@@ -52,7 +52,7 @@ class VectorPtDriveTest : public MeasureTest {
 protected:
     void SetUp() override {
         MeasureTest::SetUp();
-        drive = std::make_unique<CVectorPtDrive>(driveHost, nullptr);
+        drive = std::make_unique<CVectorPtDrive>(driveHost, host.pcs, nullptr);
     }
     void TearDown() override {
         drive.reset();

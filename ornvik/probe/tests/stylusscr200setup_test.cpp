@@ -147,7 +147,7 @@ protected:
     }
     // The page after the geometry page, as the wizard has them; the sheet is cancelled after drive.
     void Run(const std::function<void(CPropertySheet&, P&)>& drive, int command = P::kRackSetupScr200) {
-        P page(host, host, host, host, db, command);
+        P page(host, host, host, host, theProcessPcsTable, db, command);
         GeometryStandIn geometry;
         CPropertySheet sheet("Probes / Sensor Manager", nullptr, 1);
         sheet.AddPage(&geometry);

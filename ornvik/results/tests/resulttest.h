@@ -74,6 +74,7 @@ public:
         win.SetMeasure(*this);
         win.SetBusyBox(*this);
         win.SetRunStatus(program.runStatus);
+        win.SetPcs(program.pcs);
         window = &win;
     }
     // The results window only outputs steps; it records none of its own.
