@@ -5,13 +5,18 @@
 #pragma once
 #include <atomic>
 
-extern std::atomic<int> autoRunActive;
-
 class CRunStatus {
 public:
-    bool Active() const { return autoRunActive.load() > 0; }
-    int Value() const { return autoRunActive.load(); }
+    CRunStatus() = default;
+    CRunStatus(const CRunStatus&) = delete;
+    CRunStatus& operator=(const CRunStatus&) = delete;
 
-    void Start(int value) { autoRunActive = value; }
-    void Clear() { autoRunActive = 0; }
+    bool Active() const { return m_value.load() > 0; }
+    int Value() const { return m_value.load(); }
+
+    void Start(int value) { m_value = value; }
+    void Clear() { m_value = 0; }
+
+private:
+    std::atomic<int> m_value{0};
 };

@@ -5,7 +5,6 @@ SystemState systemState;
 CEvent threadEndEvent(false, false);
 
 unsigned int uniqueIdCounter = 0;
-std::atomic<int> autoRunActive{0};
 ent_tp* masterStep = nullptr;
 int displayPrecision = 0;
 int toleranceColumn = 0;

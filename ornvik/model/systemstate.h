@@ -91,8 +91,6 @@ extern SystemState systemState;
 // the feature being measured are the feature host's measuring session (ornvik/model/measuresession.h).
 
 extern unsigned int uniqueIdCounter;
-// The store behind the document's run status (runstatus.h), through which the product reads and writes it.
-extern std::atomic<int> autoRunActive;
 extern ent_tp* masterStep;
 extern int displayPrecision;
 extern int toleranceColumn;

@@ -123,7 +123,7 @@ TEST_F(AnnouncementsTest, EachChangeReachesTheListenersThatActOnIt) {
         {"File/Run to the end", {},
          [&] {
              Choose({"&File", "&Run"});
-             ASSERT_TRUE(PumpUntil([] { return autoRunActive <= 0; }, 10000));
+             ASSERT_TRUE(PumpUntil([this] { return !m_frame->Document().runStatus.Active(); }, 10000));
          },
          {RunStarted, RunCompleted, RunEnded},
          {"digital: cycle done", "digital: out of tolerance", "tracker: record"}},
@@ -133,7 +133,7 @@ TEST_F(AnnouncementsTest, EachChangeReachesTheListenersThatActOnIt) {
              ASSERT_TRUE(PumpUntil([&] { return m_frame->m_ProgramRun.m_run.commentWnd != nullptr; }, 10000));
              TypeKey(m_frame->GetSafeHwnd(), Qt::Key_Escape);
              AfxPumpUntilIdle();
-             ASSERT_EQ(autoRunActive, 0);
+             ASSERT_EQ(m_frame->Document().runStatus.Value(), 0);
          },
          {RunStarted, RunEnded},
          {}},

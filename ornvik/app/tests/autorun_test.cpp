@@ -68,7 +68,7 @@ TEST_F(AutoRunTest, AbortingOutsideARunChangesNothing) {
 
 TEST_F(AutoRunTest, ARunAbortsWhenTheOperatorSaysSoForMissingFeatures) {
     for (int answer : {IDNO, IDYES}) {
-        autoRunActive = 3;
+        m_frame->Document().runStatus.Start(3);
         std::vector<CString> asked;
         CModalResponderScope scope([&](CModalRequest& r) {
             asked.push_back(r.text);
@@ -78,13 +78,13 @@ TEST_F(AutoRunTest, ARunAbortsWhenTheOperatorSaysSoForMissingFeatures) {
         EXPECT_EQ(m_frame->ProgramRun().AskAbortNoFeatures(), answer == IDYES);
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_NE(asked[0].Find("Do you wish to abort program run?"), -1);
-        EXPECT_EQ(autoRunActive > 0, answer == IDNO);
+        EXPECT_EQ(m_frame->Document().runStatus.Active(), answer == IDNO);
         EXPECT_EQ(ControlLog().Find("table 23(") != -1, answer == IDYES) << ControlLog();
     }
 }
 
 TEST_F(AutoRunTest, FileRunWhilePausedOnlyContinues) {
-    autoRunActive = 2;
+    m_frame->Document().runStatus.Start(2);
     m_frame->m_ProgramRun.m_bPause = 1;
     m_frame->m_ProgramRun.m_bStepComplete = 0;
     m_frame->ProgramRun().OnFileRun();
@@ -92,7 +92,7 @@ TEST_F(AutoRunTest, FileRunWhilePausedOnlyContinues) {
     EXPECT_EQ(m_frame->m_ProgramRun.m_bStepComplete, 1);
     EXPECT_EQ(m_frame->Document().GetProgramObject(2), nullptr) << "no new run was started";
     EXPECT_TRUE(outputs.calls.empty());
-    autoRunActive = 0;
+    m_frame->Document().runStatus.Clear();
 }
 
 TEST_F(AutoRunTest, UnqualifiedStyliKeepTheRunFromStartingAndKeepTheProgram) {
@@ -121,7 +121,7 @@ TEST_F(AutoRunTest, UnqualifiedStyliKeepTheRunFromStartingAndKeepTheProgram) {
             return INT_PTR(IDCANCEL);
         });
         m_frame->ProgramRun().OnFileRun();
-        EXPECT_EQ(autoRunActive, 0) << c.qualType;
+        EXPECT_EQ(m_frame->Document().runStatus.Value(), 0) << c.qualType;
         EXPECT_EQ(managers, 1) << c.qualType;
         ASSERT_EQ(asked.size(), 1u) << c.qualType;
         EXPECT_NE(asked[0].Find(c.message), -1) << asked[0];
@@ -149,7 +149,7 @@ TEST_F(AutoRunTest, ADccRunDoesNotStartWhenTheMachineIsNotReady) {
     }
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_NE(asked[0].Find("start the Home sequence"), -1);
-    EXPECT_EQ(autoRunActive, 0);
+    EXPECT_EQ(m_frame->Document().runStatus.Value(), 0);
     EXPECT_EQ(m_frame->Document().GetProgramObject(2), nullptr);
 
     // The bypass of the application profile skips the home check.
@@ -180,8 +180,8 @@ TEST_F(AutoRunTest, ADemonstrationRepeatCountsTheSerialNumbersDown) {
     systemState.machineFlags.SetBits(CMMflags::AutoDirectionAvailable, true);
     ASSERT_TRUE(PumpUntil(
         [&] {
-            if (m_frame->m_ProgramRun.m_run.runCounter == 0 && autoRunActive <= 0) m_frame->ProgramRun().OnFileRun();
-            return m_frame->m_ProgramRun.m_run.runCounter >= 3 && autoRunActive <= 0;
+            if (m_frame->m_ProgramRun.m_run.runCounter == 0 && !m_frame->Document().runStatus.Active()) m_frame->ProgramRun().OnFileRun();
+            return m_frame->m_ProgramRun.m_run.runCounter >= 3 && !m_frame->Document().runStatus.Active();
         },
         10000));
     EXPECT_EQ(m_frame->m_ProgramRun.m_run.runCounter, 3);
@@ -254,7 +254,7 @@ TEST_F(AutoRunTest, InFastStartModeTheEndStartsANewInspection) {
     CModalResponderScope scope([&](CModalRequest&) { return INT_PTR(IDNO); });
     m_frame->ProgramRun().OnFileRun();
     ASSERT_TRUE(PumpUntil([&] { return m_frame->m_ProgramRun.m_run.runCounter == 1; }, 10000));
-    EXPECT_EQ(autoRunActive, 0);
+    EXPECT_EQ(m_frame->Document().runStatus.Value(), 0);
     EXPECT_EQ(outputs.calls.back(), CString("gauge study")) << "no restart offer";
     EXPECT_EQ(m_frame->m_ProgramRun.m_bStepComplete, 0);
 }
@@ -318,7 +318,7 @@ TEST_F(AutoRunTest, AStepMessageQueuedBeforeAnAbortRunsNothing) {
     AddStep(750, "First");
     AddStep(750, "Second");
     m_frame->ProgramRun().OnFileRun();
-    ASSERT_GT(autoRunActive.load(), 0);
+    ASSERT_GT(m_frame->Document().runStatus.Value(), 0);
     EXPECT_EQ(m_frame->ProgramRun().AbortProgramRun(), 1);
     AfxPumpUntilIdle();
     const std::vector<int> codes = StepCodes(m_frame->Document().GetProgramObject(1));
@@ -626,7 +626,7 @@ TEST_F(AutoRunTest, TheEndOfARunOffersToRunAgainAndRestartRunsTheProgramOnceMore
         return IDOK;
     });
     ASSERT_TRUE(RunToEnd());
-    ASSERT_TRUE(PumpUntil([] { return autoRunActive <= 0; }, 10000));
+    ASSERT_TRUE(PumpUntil([this] { return !m_frame->Document().runStatus.Active(); }, 10000));
     EXPECT_EQ(m_frame->m_ProgramRun.m_run.runCounter, 2) << "Restart ran the program again";
     ASSERT_EQ(offered.size(), 2u);
     EXPECT_EQ(offered[0], CString("Re-Run the current program.\nPART7.OVK"));
@@ -645,7 +645,7 @@ TEST_F(AutoRunTest, AStopReachesARunOfStepsThatCompleteAtOnce) {
     m_frame->ProgramRun().OnFileRun();
     m_frame->PostMessage(WM_COMMAND, ID_STOP_AUTORUN);
     AfxPumpUntilIdle();
-    EXPECT_EQ(autoRunActive, 0);
+    EXPECT_EQ(m_frame->Document().runStatus.Value(), 0);
     const int done = int(StepCodes(m_frame->Document().GetProgramObject(1)).size());
     // A message's share is a moment of the host's time, so how many steps fit in it depends on the host's
     // speed; one step a message would have ended the run at the first or second step.

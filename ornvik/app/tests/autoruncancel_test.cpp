@@ -112,7 +112,7 @@ TEST_F(AutoRunCancelTest, TheStopInAFeaturesPathKeepsTheStepsBeforeItAndTheMaste
     EXPECT_EQ(log.Find("table "), log.Find(FormatString("table %d(", kAbortProgram).c_str()))
         << "the machine stops first\n"
         << log;
-    EXPECT_EQ(autoRunActive, 0);
+    EXPECT_EQ(m_frame->Document().runStatus.Value(), 0);
     EXPECT_EQ(m_frame->m_StatusWnd.GetStatusText(), AfxLoadString(1462));
 
     // Every record of the master before the probed circle, the header fields among them.
@@ -156,5 +156,5 @@ TEST_F(AutoRunCancelTest, TheStopClosesAnOpenCommentWindow) {
     ASSERT_TRUE(PumpUntil([&] { return m_frame->m_ProgramRun.m_run.commentWnd != nullptr; }, 10000));
     m_frame->SendMessage(WM_COMMAND, ID_STOP_AUTORUN);
     EXPECT_EQ(m_frame->m_ProgramRun.m_run.commentWnd, nullptr) << "no comment window of a stopped run stays open";
-    EXPECT_EQ(autoRunActive, 0);
+    EXPECT_EQ(m_frame->Document().runStatus.Value(), 0);
 }

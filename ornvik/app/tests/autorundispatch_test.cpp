@@ -24,7 +24,7 @@ protected:
         AutoRunFixture::SetUp();
         systemState.logFlags.SetWord(LOG_GENERAL);
         m_frame->Document().EnsureProgramObject(2);
-        autoRunActive = 5;
+        m_frame->Document().runStatus.Start(5);
     }
     void TearDown() override {
         for (ent_tp* r : m_records) delete r;
@@ -142,7 +142,7 @@ TEST_F(AutoRunDispatchTest, ALoopStepSetsItsTargetFromTheListing) {
         int target;
     } cases[] = {{"Loop to start", 0}, {"Loop (5)", 5}, {"Loop ( 12 ) and (3)", 12}, {"Loop )5(", 0}};
     for (const Case& c : cases) {
-        autoRunActive = 5;
+        m_frame->Document().runStatus.Start(5);
         std::vector<CString> asked;
         CModalResponderScope scope([&](CModalRequest& r) {
             asked.push_back(r.text);
@@ -152,7 +152,7 @@ TEST_F(AutoRunDispatchTest, ALoopStepSetsItsTargetFromTheListing) {
         EXPECT_EQ(m_frame->m_ProgramRun.m_run.loopTarget, c.target) << c.text;
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_NE(asked[0].Find("Loop to beginning of program?"), -1);
-        EXPECT_EQ(autoRunActive, 0) << "No ends the run";
+        EXPECT_EQ(m_frame->Document().runStatus.Value(), 0) << "No ends the run";
     }
 }
 
@@ -264,7 +264,7 @@ TEST_F(AutoRunDispatchTest, FeaturesSetUpTheirCommandByKindAndMode) {
     };
     for (const Case& c : cases) {
         m_frame->ShowPrompt("before");
-        autoRunActive = 5;
+        m_frame->Document().runStatus.Start(5);
         Dispatch(Record(c.kind, c.method));
         EXPECT_EQ(m_frame->Document().session.command, c.command) << c.kind << " " << c.method;
         EXPECT_EQ(m_frame->m_StatusWnd.GetStatusText().Find("Measure"), -1) << "no measure command";

@@ -67,7 +67,7 @@ protected:
             m_frame->m_ProgramRun.SetRunOutputs(nullptr);
             m_frame->Document().DeleteProgramObject(2);
         }
-        autoRunActive = 0;
+        if (m_frame) m_frame->Document().runStatus.Clear();
         masterStep = nullptr;
         systemState.machineFlags.SetWord(m_savedOptions);
         AppTest::TearDown();
@@ -81,7 +81,7 @@ protected:
     // File/Run, pumped until the run is over; false when it is still running.
     bool RunToEnd(int maxMs = 10000) {
         m_frame->ProgramRun().OnFileRun();
-        return PumpUntil([] { return autoRunActive <= 0; }, maxMs);
+        return PumpUntil([this] { return !m_frame->Document().runStatus.Active(); }, maxMs);
     }
     // An ID circle at x on the XY plane, which a run measures from its stored values; null when refused.
     ent_tp* AddStoredCircle(double x, double radius) {

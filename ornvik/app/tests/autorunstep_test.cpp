@@ -100,13 +100,13 @@ TEST_F(AutoRunStepTest, TheRestartMessageRestartsFromTheOneFeaturePicked) {
     EXPECT_EQ(said, std::vector<CString>{"You can only have one feature selected!"});
     EXPECT_LT(LastNumber(), 1) << "restarted from the first feature: every measured step is undone";
     EXPECT_EQ(m_frame->m_ProgramRun.m_run.nextPos, m_frame->Document().GetProgramObject(2)->FindFeaturePosition(1));
-    autoRunActive = 0;
+    m_frame->Document().runStatus.Clear();
     m_frame->m_ProgramRun.m_bStepComplete = 0;
     AfxPumpUntilIdle();
 }
 
 TEST_F(AutoRunStepTest, AStepCompletionWhileThePathIsDrivenChangesNothing) {
-    autoRunActive = 2;
+    m_frame->Document().runStatus.Start(2);
     CWnd target;
     m_frame->Machine().m_pTargetDlg = &target;
     m_frame->ProgramRun().AutoStepComplete();
@@ -116,7 +116,7 @@ TEST_F(AutoRunStepTest, AStepCompletionWhileThePathIsDrivenChangesNothing) {
 }
 
 TEST_F(AutoRunStepTest, AReMeasureComesBeforeAReRunFromTheStandOffPoint) {
-    autoRunActive = 2;
+    m_frame->Document().runStatus.Start(2);
     m_frame->m_ProgramRun.m_bReMeasure = 1;
     m_frame->m_ProgramRun.m_run.reRunRequest = 1;
     m_frame->m_ProgramRun.m_bStepComplete = 1;
@@ -133,7 +133,7 @@ TEST_F(AutoRunStepTest, APausedRunWaitsInJoystickModeUntilContinued) {
     m_frame->ProgramRun().OnFileRun();
     m_frame->m_ProgramRun.m_bPause = 1;  // during the first step
     AfxPumpUntilIdle();
-    EXPECT_GT(autoRunActive.load(), 0);
+    EXPECT_GT(m_frame->Document().runStatus.Value(), 0);
     EXPECT_EQ(m_frame->m_StatusWnd.GetStatusText(), CString("Ornvik is Paused..."));
     EXPECT_NE(Trace().Find("Auto-Step Complete - Pause Command Set"), -1);
     EXPECT_EQ(m_frame->m_ProgramRun.m_bStepComplete, 0);
@@ -141,7 +141,7 @@ TEST_F(AutoRunStepTest, APausedRunWaitsInJoystickModeUntilContinued) {
     m_frame->SendMessage(WM_COMMAND, ID_PAUSE_CONTINUE, 0);
     EXPECT_EQ(m_frame->m_ProgramRun.m_bStepComplete, 1);
     EXPECT_NE(ControlLog().Find("table 4("), -1) << "back to DCC: " << ControlLog();
-    ASSERT_TRUE(PumpUntil([] { return autoRunActive <= 0; }, 5000));
+    ASSERT_TRUE(PumpUntil([this] { return !m_frame->Document().runStatus.Active(); }, 5000));
     EXPECT_EQ(m_frame->m_ProgramRun.m_run.runCounter, 1);
 }
 
@@ -176,7 +176,7 @@ TEST_F(AutoRunStepTest, RestartingFromTheFirstFeatureRemovesEveryMeasuredStep) {
     EXPECT_EQ(m_frame->ProgramRun().RestartRunFromFeature(first->GetUniqueId()), 1);
     EXPECT_LT(LastNumber(), 1) << "every measured step is undone";
     EXPECT_EQ(m_frame->m_ProgramRun.m_run.nextPos, m_frame->Document().GetProgramObject(2)->FindFeaturePosition(1));
-    autoRunActive = 0;
+    m_frame->Document().runStatus.Clear();
     m_frame->m_ProgramRun.m_bStepComplete = 0;
     AfxPumpUntilIdle();
 
@@ -200,7 +200,7 @@ TEST_F(AutoRunStepTest, ARestartUndoesTheLaterStepsEvenWhenTheyAreUsed) {
     EXPECT_EQ(m_frame->ProgramRun().RestartRunFromFeature(Program().FindFeatureByNumber(1)->GetUniqueId()), 1);
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(Program().FindFeatureByNumber(2), nullptr);
-    autoRunActive = 0;
+    m_frame->Document().runStatus.Clear();
     m_frame->m_ProgramRun.m_bStepComplete = 0;
     AfxPumpUntilIdle();
 }
@@ -233,9 +233,9 @@ TEST_F(AutoRunStepTest, ARunDisablesTheFileCommandsAndReQualification) {
                              ID_FILE_PRINT,  ID_REQUAL_POS_ZONE, ID_REQUAL_DIA_ZONE, ID_REALTIME_STATISTICS,
                              ID_REQUALIFY};
     for (UINT id : commands) EXPECT_TRUE(id == ID_REQUALIFY || Enabled(id)) << id;
-    autoRunActive = 3;
+    m_frame->Document().runStatus.Start(3);
     for (UINT id : commands) EXPECT_FALSE(Enabled(id)) << id;
-    autoRunActive = 0;
+    m_frame->Document().runStatus.Clear();
 
     EXPECT_FALSE(Enabled(ID_TRACKER_FILES));
     systemState.machineFlags.SetBits(CMMflags::TrackerActive, true);
@@ -247,11 +247,11 @@ TEST_F(AutoRunStepTest, AClosedPromptContinuesTheStepOnlyWhenTheMachineIsReady) 
     masterStep = &step;
     m_frame->Settings().m_bDcc = 1;
     SetTableValue(kTableIsHomed, 1);
-    autoRunActive = 3;
+    m_frame->Document().runStatus.Start(3);
     m_frame->ProgramRun().OnPromptClosedContinue();
     EXPECT_EQ(m_frame->m_ProgramRun.m_run.fedStep, &step) << "the step being replayed is the fed step";
     EXPECT_EQ(m_frame->m_ProgramRun.m_bStepComplete, 1);
-    EXPECT_EQ(autoRunActive, 3);
+    EXPECT_EQ(m_frame->Document().runStatus.Value(), 3);
 
     // Homing cancelled: nothing moves and the run stops.
     SetTableValue(kTableIsHomed, 0);
@@ -259,7 +259,7 @@ TEST_F(AutoRunStepTest, AClosedPromptContinuesTheStepOnlyWhenTheMachineIsReady) 
     CModalResponderScope scope([](CModalRequest&) { return INT_PTR(IDCANCEL); });
     ClearControlLog();
     m_frame->ProgramRun().OnPromptClosedContinue();
-    EXPECT_EQ(autoRunActive, 0);
+    EXPECT_EQ(m_frame->Document().runStatus.Value(), 0);
     EXPECT_EQ(m_frame->m_ProgramRun.m_bStepComplete, 0);
     EXPECT_EQ(ControlLog().Find("table 4("), -1) << "no DCC mode: " << ControlLog();
     m_frame->Settings().m_bDcc = 0;
@@ -288,7 +288,7 @@ TEST_F(AutoRunStepTest, TheStepViewersGotoRunsFromTheStepItNames) {
     const ent_tp* rerun = Program().FindFeatureByNumber(2);
     EXPECT_TRUE(!rerun || int(rerun->GetUniqueId()) != second) << "step 2 and on are run again";
     EXPECT_GE(master->GetFeatureNumberById(viewer->GetSelectedStep()), 2) << "the run goes on from the step named";
-    autoRunActive = 0;
+    m_frame->Document().runStatus.Clear();
     m_frame->m_ProgramRun.m_bStepComplete = 0;
     AfxPumpUntilIdle();
 }

@@ -24,7 +24,7 @@ protected:
             ASSERT_TRUE(db.AddOrReplace(s));
         }
         ASSERT_TRUE(db.SelectStylus(1, 0));
-        autoRunActive = 5;
+        m_frame->Document().runStatus.Start(5);
     }
     void TearDown() override {
         masterStep = nullptr;
@@ -73,7 +73,7 @@ TEST_F(AutoRunStylusTest, TheNextHitsStylusChangesWithoutEndingTheFeaturesStep) 
     EXPECT_EQ(m_frame->m_ProgramRun.m_bStepComplete, 0) << "the feature's hits go on";
     EXPECT_EQ(Count(), before) << "no stylus step in the middle of a feature";
     masterStep = nullptr;
-    autoRunActive = 0;
+    m_frame->Document().runStatus.Clear();
     EXPECT_EQ(m_frame->Probe().NextProgramStylus(3), -1) << "outside a run";
 }
 
@@ -100,7 +100,7 @@ TEST_F(AutoRunStylusTest, AStylusStepWhoseChangeFailsStopsTheRunWithAMessage) {
     EXPECT_EQ(TheStylusDb().GetCurrentId(), 1) << "the pick-up is refused";
     EXPECT_EQ(messages, (std::vector<CString>{AfxLoadString(208),
                                               "The change to stylus 2 did not go through: the run is stopped."}));
-    EXPECT_LE(autoRunActive, 0);
+    EXPECT_LE(m_frame->Document().runStatus.Value(), 0);
     EXPECT_EQ(Count(), before);
 }
 }  // namespace

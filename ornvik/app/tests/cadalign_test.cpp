@@ -70,7 +70,7 @@ protected:
     }
     void TearDown() override {
         CurrentPcsSlot = m_savedSlot;
-        autoRunActive = 0;
+        if (m_frame) m_frame->Document().runStatus.Clear();
         masterStep = nullptr;
         PcsTable[kCadPcsSlot].Reset();
         if (m_frame) {
@@ -634,14 +634,14 @@ TEST_F(CadAlignTest, TheRunRepeatsTheAlignmentStepsAndRecordsThemAgain) {
     ASSERT_EQ(steps.size(), 4u);
     AnswerNothing();
     PcsTable[kCadPcsSlot].Reset();
-    autoRunActive = 5;
+    m_frame->Document().runStatus.Start(5);
     for (ent_tp* step : steps) {
         masterStep = step;
         m_frame->m_ProgramRun.m_bStepComplete = 0;
         m_frame->m_ProgramRun.DispatchStep(step);
         EXPECT_NE(m_frame->m_ProgramRun.m_bStepComplete, 0);
     }
-    autoRunActive = 0;
+    m_frame->Document().runStatus.Clear();
     masterStep = nullptr;
     ExpectSameSystem(PcsTable[kCadPcsSlot], built);
     EXPECT_EQ(Steps(CCadPart::kKindCadTransform).size(), 8u);

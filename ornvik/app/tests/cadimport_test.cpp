@@ -556,9 +556,10 @@ TEST_F(CadImportTest, AnAutomaticRunAsksNothingAndReplacesTheModel) {
     ASSERT_TRUE(WriteIgesTestShape(path, MakeTestBox(), "MM", "MM"));
     {
         struct Run {
-            Run() { autoRunActive = 1; }
-            ~Run() { autoRunActive = 0; }
-        } run;
+            explicit Run(CRunStatus& status) : status(status) { status.Start(1); }
+            ~Run() { status.Clear(); }
+            CRunStatus& status;
+        } run(m_frame->Document().runStatus);
         CString missing = TestFile("moved.igs");
         EXPECT_EQ(m_frame->Cad().ImportIgesModel(missing), kHwFileNotFound);
         EXPECT_EQ(m_frame->Cad().ImportIgesModel(path), kHwSuccess);

@@ -87,7 +87,7 @@ protected:
     }
     void TearDown() override {
         CurrentPcsSlot = m_savedSlot;
-        autoRunActive = 0;
+        if (m_frame) m_frame->Document().runStatus.Clear();
         masterStep = nullptr;
         if (m_frame) {
             m_frame->Cad().m_bCadReplay = false;
@@ -206,7 +206,7 @@ TEST_F(CadRotateTest, TheRunTurnsTheModelByTheStoredStepAndRecordsIt) {
     step.method = 'C';
     step.block.step.stepCode = 1930;
     const int start = StepCount();
-    autoRunActive = 5;
+    m_frame->Document().runStatus.Start(5);
     masterStep = &step;
     m_frame->m_ProgramRun.m_bStepComplete = 0;
     m_frame->m_ProgramRun.DispatchStep(&step);

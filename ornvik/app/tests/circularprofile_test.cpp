@@ -29,7 +29,7 @@ protected:
     }
     void TearDown() override {
         CPrintDialog::SetDefaultOutputFile("");
-        autoRunActive = 0;
+        if (m_frame) m_frame->Document().runStatus.Clear();
         masterStep = nullptr;
         MeasureWindowTest::TearDown();
     }
@@ -104,7 +104,7 @@ TEST_F(CircularProfileTest, ARunPrintsTheRecordedProfileWithoutAskingAndRecordsT
         return d->GetModalResult();
     });
     m_frame->Document().EnsureProgramObject(2);
-    autoRunActive = 5;
+    m_frame->Document().runStatus.Start(5);
     masterStep = &master;
     const int before = m_frame->Document().GetProgramObject(1)->steps->GetCount();
     m_frame->m_ProgramRun.DispatchStep(&master);

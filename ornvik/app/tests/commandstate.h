@@ -20,7 +20,7 @@ protected:
         ASSERT_NE(Start(), nullptr);
     }
     void TearDown() override {
-        autoRunActive = 0;
+        if (m_frame) m_frame->Document().runStatus.Clear();
         systemState.machineFlags.SetBits(CMMflags::FileLock, false);
         systemState.generalFlags.SetBits(Bitflags::OffLine, false);
         if (m_frame) m_frame->ProgramRun().m_bPause = 0;
@@ -29,7 +29,7 @@ protected:
     // The fixture state: DCC, the run (paused or not), the lock bit and the table control's interface.
     void SetState(bool dcc, bool run, bool paused, bool locked, int interfaceType) {
         m_frame->Settings().m_bDcc = dcc;
-        autoRunActive = run ? 1 : 0;
+        m_frame->Document().runStatus.Start(run ? 1 : 0);
         m_frame->ProgramRun().m_bPause = paused ? 1 : 0;
         systemState.machineFlags.SetBits(CMMflags::FileLock, locked);
         SetTableValue(kTableInterfaceType, interfaceType);

@@ -75,7 +75,7 @@ TEST_F(CommandUpdatesTest, FileRunDuringARunOnlyContinuesAPausedOne) {
     EXPECT_TRUE(Update(ID_FILE_RUN).enabled);
     m_frame->ProgramRun().m_bPause = 0;
     EXPECT_FALSE(Update(ID_FILE_RUN).enabled);
-    autoRunActive = 0;
+    m_frame->Document().runStatus.Clear();
     EXPECT_TRUE(Update(ID_FILE_RUN).enabled);
     displayMode = DisplayMode::Pimora;
     EXPECT_FALSE(Update(ID_FILE_RUN).enabled) << "Pimora without its plus package";

@@ -40,7 +40,7 @@ protected:
     }
     void TearDown() override {
         backOff = m_savedBackOff;
-        autoRunActive = 0;
+        if (m_frame) m_frame->Document().runStatus.Clear();
         if (m_frame->Document().pendingPath) {
             m_frame->Document().pendingPath->DeleteAll();
             delete m_frame->Document().pendingPath;
@@ -157,7 +157,7 @@ TEST_F(DccOptionsTest, OkWhileTeachingAddsOneAttributeRecordAndDuringARunSendsTh
         EXPECT_DOUBLE_EQ(attrib->traverseSpeed, 5.0);
     }
 
-    autoRunActive = 1;
+    m_frame->Document().runStatus.Start(1);
     ClearControlLog();
     ASSERT_TRUE(Options([&](CWnd* dlg) { EXPECT_TRUE(PressCaption(dlg, "OK")); }));
     EXPECT_EQ(Attributes(), 1) << "a run's path stays as it is";

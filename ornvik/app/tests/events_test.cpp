@@ -155,7 +155,7 @@ TEST_F(EventsTest, PickUpHoldEndsTheRunsStylusStep) {
         bool completes;
     } cases[] = {{1, &stylusStep, true}, {1, &otherStep, false}, {1, nullptr, false}, {0, &stylusStep, false}};
     for (const auto& c : cases) {
-        autoRunActive = c.run;
+        m_frame->Document().runStatus.Start(c.run);
         masterStep = c.step;
         m_frame->m_ProgramRun.m_run.inStepMessage = true;  // the step completion notes the next step instead of posting it
         m_frame->m_ProgramRun.m_bStepComplete = 0;
@@ -164,7 +164,7 @@ TEST_F(EventsTest, PickUpHoldEndsTheRunsStylusStep) {
         EXPECT_EQ(m_frame->m_ProgramRun.m_bStepComplete != 0, c.completes) << c.run << " " << (c.step ? c.step->methodId : 0);
         EXPECT_EQ(m_frame->Probe().Rack().GetLoadedBay(), 2);
     }
-    autoRunActive = 0;
+    m_frame->Document().runStatus.Clear();
     masterStep = nullptr;
     m_frame->m_ProgramRun.m_run.inStepMessage = false;
 }
@@ -182,7 +182,7 @@ TEST_F(EventsTest, StylusHoldInARunFetchesAModuleFromAnotherBay) {
         asked.push_back(r.text);
         return INT_PTR(IDOK);
     });
-    autoRunActive = 1;
+    m_frame->Document().runStatus.Start(1);
     InPosition(7);
     CString sent = ControlLog();
     EXPECT_EQ(sent.Find("pivotra 6("), -1) << "the rack moves, the head waits for hold -2";
@@ -201,7 +201,7 @@ TEST_F(EventsTest, StylusHoldInARunFetchesAModuleFromAnotherBay) {
     AfxSetTraceSink(nullptr);
     EXPECT_EQ(ControlLog(), CString("pivotra 6(45,90)\ntable 32()\n"));
     EXPECT_NE(std::find(traces.begin(), traces.end(), "No Rack move required"), traces.end());
-    autoRunActive = 0;
+    m_frame->Document().runStatus.Clear();
     db.Reset();
 }
 
@@ -310,12 +310,12 @@ TEST_F(EventsTest, ContinueResumesAndTheNextErrorOpensANewDialog) {
 }
 
 TEST_F(EventsTest, StopAbortsMotionFirstAndRestoresTheRunFlags) {
-    autoRunActive = 1;
+    m_frame->Document().runStatus.Start(1);
     systemState.machineFlags.SetWord(0x40000000u);
     m_frame->Probe().m_bStylusChangePending = true;
     m_frame->OnStopAutoRun();
     EXPECT_EQ(ControlLog().Find("table 23()"), 0) << ControlLog();
-    EXPECT_EQ(autoRunActive, 0);
+    EXPECT_EQ(m_frame->Document().runStatus.Value(), 0);
     EXPECT_EQ(systemState.machineFlags.GetWord(), 0x20000u);
     EXPECT_FALSE(m_frame->Probe().m_bStylusChangePending);
     EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "AutoCycle Mode"), CString("0"));
@@ -390,10 +390,10 @@ TEST_F(EventsTest, PositionReportsLeavingTheTaughtLineBecomeIntermediatePoints) 
     EXPECT_EQ(m_frame->Measure().HitEntry().previousIp[1], 0.2);
 
     // During a run nothing is taught.
-    autoRunActive = 1;
+    m_frame->Document().runStatus.Start(1);
     m_frame->UpdateMachinePosition(5, 5, 5, 0);
     EXPECT_EQ(m_frame->Document().pendingPath->GetSize(), 2);
-    autoRunActive = 0;
+    m_frame->Document().runStatus.Clear();
 }
 
 TEST_F(EventsTest, AFeaturePathRunsThroughTheWindowOnlyWhenHomed) {

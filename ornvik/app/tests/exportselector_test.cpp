@@ -348,11 +348,11 @@ TEST_F(ExportSelectorTest, TheMenuEntryIsGreyedDuringARun) {
     m_frame->GetMenu()->GetSubMenu(0)->GetMenuString(CFeatureIoPart::ID_EXPORT_SELECTOR, text, MF_BYCOMMAND);
     EXPECT_EQ(text, "&Export");
     for (int run : {0, 1}) {
-        autoRunActive = run;
+        m_frame->Document().runStatus.Start(run);
         CCmdUI ui;
         ui.m_nID = CFeatureIoPart::ID_EXPORT_SELECTOR;
         ui.DoUpdate(m_frame, TRUE);
         EXPECT_EQ(ui.m_bEnabled != FALSE, run == 0);
     }
-    autoRunActive = 0;
+    m_frame->Document().runStatus.Clear();
 }

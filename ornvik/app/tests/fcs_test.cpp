@@ -146,7 +146,7 @@ protected:
     }
     bool Dispatch(ent_tp* record) {
         m_frame->Document().EnsureProgramObject(2);
-        autoRunActive = 5;
+        m_frame->Document().runStatus.Start(5);
         m_frame->m_ProgramRun.m_bStepComplete = 0;
         masterStep = record;
         m_frame->m_ProgramRun.DispatchStep(record);
@@ -535,9 +535,9 @@ TEST_F(FcsTest, TheCommandsAreClosedDuringARunAndUnderTheFileLock) {
         systemState.machineFlags.SetBits(CMMflags::FileLock, true);
         EXPECT_TRUE(Grayed(id)) << id;
         systemState.machineFlags.SetBits(CMMflags::FileLock, false);
-        autoRunActive = 3;
+        m_frame->Document().runStatus.Start(3);
         EXPECT_TRUE(Grayed(id)) << id;
-        autoRunActive = 0;
+        m_frame->Document().runStatus.Clear();
     }
 }
 
@@ -773,14 +773,14 @@ TEST_F(FcsTest, TheRunStopsAtTheFirstFailureOfARecalledFixture) {
     // No fixture file: string 775, and the recall is not tried.
     EXPECT_FALSE(Dispatch(Step(139, 3)));
     EXPECT_EQ(m_texts, std::vector<CString>{"The FCS Database failed to open. Operations will abort."});
-    EXPECT_EQ(autoRunActive, 0);
+    EXPECT_EQ(m_frame->Document().runStatus.Value(), 0);
 
     WriteFixtures({Fixture(4, "Four")});
     m_texts.clear();
     EXPECT_FALSE(Dispatch(Step(139, 3)));
     ASSERT_EQ(m_texts.size(), 1u);
     EXPECT_EQ(m_texts[0].Left(50), "The FCS you are requesting, number 3, does not exi");
-    EXPECT_EQ(autoRunActive, 0);
+    EXPECT_EQ(m_frame->Document().runStatus.Value(), 0);
     EXPECT_EQ(HighestPcsSlot, 9);
 
     m_texts.clear();

@@ -55,7 +55,7 @@ protected:
         ASSERT_TRUE(FileExists(m_file)) << "missing test file " << m_file;
     }
     void TearDown() override {
-        autoRunActive = 0;
+        if (m_frame) m_frame->Document().runStatus.Clear();
         if (m_frame) Close();
         AppTest::TearDown();
     }
@@ -245,7 +245,7 @@ TEST_F(FeatImportTest, TheMenuEntryIsGreyedDuringARun) {
     m_frame->GetMenu()->GetSubMenu(0)->GetMenuString(CFeatureIoPart::ID_IMPORT_FEATURE_FILE, text, MF_BYCOMMAND);
     EXPECT_EQ(text, "Import &DMIS Inspection Program");
     for (int run : {0, 1}) {
-        autoRunActive = run;
+        m_frame->Document().runStatus.Start(run);
         CCmdUI ui;
         ui.m_nID = CFeatureIoPart::ID_IMPORT_FEATURE_FILE;
         ui.DoUpdate(m_frame, TRUE);

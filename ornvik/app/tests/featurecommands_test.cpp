@@ -45,7 +45,7 @@ protected:
         systemState.generalFlags.SetBits(Bitflags::PcsStatus, false);
     }
     void TearDown() override {
-        autoRunActive = 0;
+        if (m_frame) m_frame->Document().runStatus.Clear();
         masterStep = nullptr;
         CurrentPcsSlot = 0;
         systemState.generalFlags.SetBits(Bitflags::Metric, false);
@@ -312,7 +312,7 @@ TEST_F(FeatureCommandsTest, TheRunRebuildsAnOffsetFromItsRecordedSourceAndBuilds
     master.CreateDataArray();
     master.attributes->SetAttribValue(kKeyOffset, 0.25);
     master.attributes->AddAttribValue(kKeySourceFeature, source->GetUniqueId());
-    autoRunActive = 5;
+    m_frame->Document().runStatus.Start(5);
     masterStep = &master;
     const int before = Count();
     m_frame->m_ProgramRun.DispatchFeature(&master);
@@ -341,7 +341,7 @@ TEST_F(FeatureCommandsTest, TheRunGivesAReplayedOffsetPointTheMastersDimension) 
         master.CreateDataArray();
         master.attributes->SetAttribXYZ(kKeyOffset, 0, 0, 2);
         master.attributes->AddAttribValue(kKeySourceFeature, source->GetUniqueId());
-        autoRunActive = 5;
+        m_frame->Document().runStatus.Start(5);
         masterStep = &master;
         m_frame->m_ProgramRun.DispatchFeature(&master);
         ent_tp* point = Last();
@@ -459,7 +459,7 @@ TEST_F(FeatureCommandsTest, TheRunReplaysAMathFunctionOnTheRecordedInputs) {
         master.CreateDataArray();
         master.attributes->AddAttribValue(kKeySourceFeature, a);
         master.attributes->AddAttribValue(kKeySourceFeature, b);
-        autoRunActive = 5;
+        m_frame->Document().runStatus.Start(5);
         masterStep = &master;
         m_frame->m_ProgramRun.m_bStepComplete = 0;
         const int before = Count();

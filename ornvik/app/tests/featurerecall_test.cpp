@@ -145,9 +145,9 @@ TEST_F(FeatureRecallTest, RecallPcsBaseComponentsIsOfferedUnlessTheFileIsLockedO
     systemState.machineFlags.SetBits(CMMflags::FileLock, true);
     EXPECT_TRUE(grey());
     systemState.machineFlags.SetBits(CMMflags::FileLock, false);
-    autoRunActive = 1;
+    m_frame->Document().runStatus.Start(1);
     EXPECT_TRUE(grey());
-    autoRunActive = 0;
+    m_frame->Document().runStatus.Clear();
 
     // The origin of the machine system, the only one numbered 1 here: no number is asked.
     const std::int16_t counter = PcsNumberCounter, number = PcsTable[0].number;

@@ -20,7 +20,7 @@ protected:
         ASSERT_NE(Start(), nullptr);
     }
     void TearDown() override {
-        autoRunActive = 0;
+        if (m_frame) m_frame->Document().runStatus.Clear();
         AppTest::TearDown();
     }
     bool Enabled(UINT id) {
@@ -49,10 +49,10 @@ TEST_F(FeatureTagMenuTest, TheMenuOpensTheTagsAtTheLastFeatureAndTheDefaults) {
     const UINT defaults = MenuCommandByText(m_frame->GetMenu(), "Set Feature Tag &Defaults");
     ASSERT_EQ(tags, 40052u);
     ASSERT_EQ(defaults, 921u);
-    autoRunActive = 1;
+    m_frame->Document().runStatus.Start(1);
     EXPECT_FALSE(Enabled(tags));
     EXPECT_FALSE(Enabled(defaults));
-    autoRunActive = 0;
+    m_frame->Document().runStatus.Clear();
     EXPECT_TRUE(Enabled(tags));
 
     std::vector<CString> seen;

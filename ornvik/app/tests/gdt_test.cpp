@@ -55,7 +55,7 @@ protected:
     }
     void TearDown() override {
         GenMsgBox::CloseCurrent();
-        autoRunActive = 0;
+        if (m_frame) m_frame->Document().runStatus.Clear();
         masterStep = nullptr;
         metricPrecision[0] = m_savedMetric;
         inchPrecision[0] = m_savedInch;
@@ -93,10 +93,10 @@ protected:
     }
     // A run replays the master step on the run program's last feature.
     bool Replay(const ent_tp& master, ent_tp* last) {
-        autoRunActive = 1;
+        m_frame->Document().runStatus.Start(1);
         masterStep = const_cast<ent_tp*>(&master);
         const bool handled = m_frame->Tolerance().ReplayResultStep(master, last);
-        autoRunActive = 0;
+        m_frame->Document().runStatus.Clear();
         masterStep = nullptr;
         return handled;
     }
@@ -343,10 +343,10 @@ TEST_F(ToleranceFormatTest, TheDialogOpensOnTheFormatInForce) {
 }
 
 TEST_F(ToleranceFormatTest, DuringARunTheFormatCommandsAreDisabled) {
-    autoRunActive = 1;
+    m_frame->Document().runStatus.Start(1);
     for (UINT id : {ID_TOLERANCE_FORMAT, ID_FORMAT_BILATERAL, ID_FORMAT_RFS, ID_FORMAT_MMC, ID_FORMAT_LMC})
         EXPECT_TRUE(Grayed(id)) << id;
-    autoRunActive = 0;
+    m_frame->Document().runStatus.Clear();
     systemState.machineFlags.SetBits(CMMflags::FileLock, true);
     EXPECT_TRUE(Grayed(ID_FORMAT_MMC));
     systemState.machineFlags.SetBits(CMMflags::FileLock, false);

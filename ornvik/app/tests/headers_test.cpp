@@ -74,7 +74,7 @@ protected:
         });
         m_frame->UpdateCmdUI();
         m_frame->SendMessage(WM_COMMAND, MenuCommandByText(m_frame->GetMenu(), "&Run"));
-        PumpUntil([] { return autoRunActive <= 0; }, 10000);
+        PumpUntil([this] { return !m_frame->Document().runStatus.Active(); }, 10000);
         return shown;
     }
     static bool Shown(CWnd& dlg, int id) { return dlg.GetDlgItem(id)->IsWindowVisible(); }

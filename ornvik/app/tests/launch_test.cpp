@@ -90,7 +90,7 @@ TEST_F(LaunchTest, F12StartsTheStatisticsProgramWithTheProgramsStatisticsFileAsO
         EXPECT_EQ(m_launcher.starts[0].program, AfxGetInstallationFolder() + "OrnStat");
         EXPECT_EQ(m_launcher.starts[0].arguments, c.arguments);
     }
-    autoRunActive = 1;
+    m_frame->Document().runStatus.Start(1);
     EXPECT_FALSE(Update(CMainWndLaunch::ID_ORNSTAT).enabled) << "not during a run";
 }
 

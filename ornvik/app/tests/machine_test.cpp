@@ -256,11 +256,11 @@ TEST_F(MachineTest, TimersActOnceEach) {
 
 TEST_F(MachineTest, WatchdogStopsTheRunThenSaysWhy) {
     CClock::SetManual(true);
-    autoRunActive = 1;
+    m_frame->Document().runStatus.Start(1);
     CString said;
     CModalResponderScope answer([&](CModalRequest& request) -> INT_PTR {
         if (auto* box = dynamic_cast<COrnMessageDlg*>(request.window)) said = box->GetMessage();
-        EXPECT_EQ(autoRunActive, 0) << "stopped before the message";
+        EXPECT_EQ(m_frame->Document().runStatus.Value(), 0) << "stopped before the message";
         return IDOK;
     });
     m_frame->SetTimer(MainWnd::TIMER_WATCHDOG, 30000);

@@ -294,7 +294,7 @@ TEST_F(MeasureWindowTest, ARunsHitsTakeTheMoveTagsStylusOnceItsFirstCoordinateSy
     seven->offset[0] = 0.5;  // its tip lies 0.5 in -X of the reference's
     ASSERT_TRUE(TheStylusDb().AddOrReplace(seven));
     m_frame->Document().dccSetting = 1;
-    autoRunActive = 1;
+    m_frame->Document().runStatus.Start(1);
     const double p[3] = {3.0, 2.0, 1.0};
     const double tag = 1.0 + 0.0001 + 7e-6;  // feature 1, step 1, stylus 7
     const struct {
@@ -316,7 +316,7 @@ TEST_F(MeasureWindowTest, ARunsHitsTakeTheMoveTagsStylusOnceItsFirstCoordinateSy
         EXPECT_EQ(m_frame->Document().session.LastHit()->stylusId, 7);
         EXPECT_DOUBLE_EQ(m_frame->Document().session.LastHit()->point[0], c.x) << "established " << c.established;
     }
-    autoRunActive = 0;
+    m_frame->Document().runStatus.Clear();
     ResetPcsTable(false);
 }
 

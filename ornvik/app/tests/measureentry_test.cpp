@@ -133,13 +133,13 @@ TEST_F(MeasureEntryTest, TypedHitsAreSentInInchesAndListedOneTabSeparatedLineEac
     ent_tp programmed;
     programmed.featureNumber = 12;
     masterStep = &programmed;
-    autoRunActive = 1;
+    m_frame->Document().runStatus.Start(1);
     OpenByKey<TP>(Qt::Key_1, kCtrlAltShift, [&](TP& d) -> INT_PTR {
         TypePoint(d, "1", "2", "3", "0", "0", "1");
         PressButton(&d, TP::IDC_ADD);
         return IDCANCEL;
     });
-    autoRunActive = 0;
+    m_frame->Document().runStatus.Clear();
     masterStep = nullptr;
     ASSERT_EQ(m_sent.size(), 3u);
     EXPECT_DOUBLE_EQ(m_sent[2].tag, 12.000001);
@@ -385,12 +385,12 @@ TEST_F(MeasureEntryTest, TheDeveloperKeysGiveTheirCommandsEnabledAlways) {
             bound = bound || (a.fVirt == (FVIRTKEY | FCONTROL | FSHIFT | FALT) && a.key == c.key && a.cmd == c.id);
         EXPECT_TRUE(bound);
         for (int run : {0, 1}) {
-            autoRunActive = run;
+            m_frame->Document().runStatus.Start(run);
             CCmdUI ui;
             ui.m_nID = c.id;
             ui.DoUpdate(m_frame, TRUE);
             EXPECT_TRUE(ui.m_bEnabled) << run;
         }
-        autoRunActive = 0;
+        m_frame->Document().runStatus.Clear();
     }
 }

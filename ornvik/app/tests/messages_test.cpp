@@ -104,7 +104,7 @@ TEST_F(ProgramMessagesTest, TheEndOfARunShowsTheOotMessageOfTheSystemFolderWithI
     });
     m_frame->UpdateCmdUI();
     m_frame->SendMessage(WM_COMMAND, MenuCommandByText(m_frame->GetMenu(), "&Run"));
-    ASSERT_TRUE(PumpUntil([] { return autoRunActive <= 0; }, 10000));
+    ASSERT_TRUE(PumpUntil([this] { return !m_frame->Document().runStatus.Active(); }, 10000));
     ASSERT_EQ(shown, 1);
     EXPECT_EQ(path, file);
     const Shown* bold = RunOf(runs, "out");

@@ -40,7 +40,7 @@ protected:
         HighestPcsSlot = LatestPcsSlot = CurrentPcsSlot = kSlot;
     }
     void TearDown() override {
-        autoRunActive = 0;
+        if (m_frame) m_frame->Document().runStatus.Clear();
         ResetPcsTable(false);
         AppTest::TearDown();
     }
@@ -389,7 +389,7 @@ TEST_F(OrnTolWizardTest, TheOperatorOpensTheWizardFromTheMenuAndWithTheKeyT) {
     EXPECT_EQ(opened, 2);
 
     // During a run neither opens it.
-    autoRunActive = 1;
+    m_frame->Document().runStatus.Start(1);
     emit menu->aboutToShow();
     EXPECT_FALSE(item->isEnabled());
     QTest::keyClick(m_frame->GetSafeHwnd(), Qt::Key_T);

@@ -43,7 +43,7 @@ protected:
         systemState.inspectionTime = COleDateTime(2026, 3, 14, 10, 30, 0);
     }
     void TearDown() override {
-        autoRunActive = 0;
+        if (m_frame) m_frame->Document().runStatus.Clear();
         systemState.operatorName.Empty();
         systemState.serialNumber.Empty();
         systemState.inspectionTime = COleDateTime();
@@ -72,7 +72,7 @@ TEST_F(RunOutputTest, CommandEightFortyWritesTheStudyFileAndSaysWhere) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], "The data has been saved to -> Bracket.SPC");
     EXPECT_TRUE(FileExists(SpcFolder() + "Bracket.SPC"));
-    autoRunActive = 1;
+    m_frame->Document().runStatus.Start(1);
     EXPECT_FALSE(Enabled(m_frame, ID_EXPORT_SPC_DATA));
 }
 
@@ -94,7 +94,7 @@ TEST_F(RunOutputTest, TheEndOfARunWritesEveryOutput) {
     CProfile& profile = AfxGetProfile();
     profile.WriteProfileInt(kGaugeSection, "In Progress", 1);
     profile.WriteProfileString(kGaugeSection, "Current File", "Bracket.ovk");
-    autoRunActive = 1;
+    m_frame->Document().runStatus.Start(1);
 
     EXPECT_EQ(m_frame->Program().SaveSpcFile(SpcFileName(m_frame->Document().programFileName)), 1);
     m_frame->Program().SendResultsToOrnStat();
@@ -147,9 +147,9 @@ TEST_F(RunOutputTest, TheArchiveCommandsSitOnTheirMenusAndOpenTheirDialogs) {
     EXPECT_EQ(shown[0], PathJoin(AfxGetDefaultInspectionFolder(), "Bracket.odb"));
     EXPECT_EQ(shown[1], "copies 0");
 
-    autoRunActive = 1;
+    m_frame->Document().runStatus.Start(1);
     EXPECT_FALSE(Enabled(m_frame, ID_VIEW_HISTORICAL_DB));
-    autoRunActive = 0;
+    m_frame->Document().runStatus.Clear();
     systemState.machineFlags.SetBits(CMMflags::FileLock, true);
     EXPECT_FALSE(Enabled(m_frame, ID_FILE_ARCHIVE_SETTINGS));
     systemState.machineFlags.SetBits(CMMflags::FileLock, false);

@@ -115,10 +115,10 @@ protected:
             ADD_FAILURE() << "a replay opened a dialog";
             return IDCANCEL;
         };
-        autoRunActive = 1;
+        m_frame->Document().runStatus.Start(1);
         masterStep = step;
         Command(command);
-        autoRunActive = 0;
+        m_frame->Document().runStatus.Clear();
         masterStep = nullptr;
         m_dialog = nullptr;
     }

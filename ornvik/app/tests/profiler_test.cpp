@@ -36,7 +36,7 @@ protected:
     void TearDown() override {
         m_frame->Tolerance().CloseProfiler();
         CPrintDialog::SetDefaultOutputFile("");
-        autoRunActive = 0;
+        if (m_frame) m_frame->Document().runStatus.Clear();
         masterStep = nullptr;
         PcsTable[kCadPcsSlot] = savedCad;
         MeasureWindowTest::TearDown();
@@ -222,11 +222,11 @@ TEST_F(ProfilerTest, AnAttachedStepIsPrintedByARunInOneOrTwoPlotsAndRecordedAgai
         std::filesystem::remove(out.c_str());
         CPrintDialog::SetDefaultOutputFile(out);
         m_frame->Document().EnsureProgramObject(2);
-        autoRunActive = 5;
+        m_frame->Document().runStatus.Start(5);
         masterStep = &master;
         const int before = m_frame->Document().GetProgramObject(1)->steps->GetCount();
         m_frame->m_ProgramRun.DispatchStep(&master);
-        autoRunActive = 0;
+        m_frame->Document().runStatus.Clear();
         masterStep = nullptr;
         EXPECT_FALSE(m_frame->IsProfilerOpen());
         EXPECT_EQ(m_frame->Document().GetProgramObject(1)->steps->GetCount(), before + 1);

@@ -214,7 +214,7 @@ TEST_F(QuickViewFixtureTest, WithoutASelectionTheGraphicsMenuAsksTheNumberFromTh
     EXPECT_EQ(lines[0], "Feature Number : 3     (Serial Number 103)");
 
     // During a run the command is greyed and asks nothing.
-    autoRunActive = 1;
+    m_frame->Document().runStatus.Start(1);
     CCmdUI ui;
     ui.m_nID = CQuickViewPart::ID_QUICK_INFO;
     ui.DoUpdate(m_frame, TRUE);
@@ -227,7 +227,7 @@ TEST_F(QuickViewFixtureTest, WithoutASelectionTheGraphicsMenuAsksTheNumberFromTh
         });
         m_frame->SendMessage(WM_COMMAND, CQuickViewPart::ID_QUICK_INFO);
     }
-    autoRunActive = 0;
+    m_frame->Document().runStatus.Clear();
     EXPECT_FALSE(asked);
 }
 

@@ -27,7 +27,7 @@ protected:
         ClearControlLog();
     }
     void TearDown() override {
-        autoRunActive = 0;
+        if (m_frame) m_frame->Document().runStatus.Clear();
         systemState.reportOotOnly = systemState.reportTaggedOnly = systemState.reportSpcOnly = 0;
         AppTest::TearDown();
     }
@@ -136,7 +136,7 @@ TEST_F(ReportStepTest, TheReportControlCenterShowsItsTipsOnlyUnderTheTooltipOpti
 TEST_F(ReportStepTest, DuringARunTheReportControlCenterRecordsTheFullReportWithoutADialog) {
     systemState.reportOotOnly = systemState.reportTaggedOnly = 1;
     std::filesystem::remove((SystemFolder() + "RECOVER.TMP").c_str());
-    autoRunActive = 1;
+    m_frame->Document().runStatus.Start(1);
     int dialogs = 0;
     {
         CModalResponderScope scope([&](CModalRequest&) -> INT_PTR {
@@ -145,7 +145,7 @@ TEST_F(ReportStepTest, DuringARunTheReportControlCenterRecordsTheFullReportWitho
         });
         PressF8();
     }
-    autoRunActive = 0;
+    m_frame->Document().runStatus.Clear();
     EXPECT_EQ(dialogs, 0);
     EXPECT_EQ(LastStepCode(), 920);
     EXPECT_EQ(systemState.reportOotOnly, 0);

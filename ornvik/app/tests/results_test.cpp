@@ -154,7 +154,7 @@ namespace {
 class ApplyReportOffsetTest : public OutputFeatureTest {
 protected:
     void TearDown() override {
-        autoRunActive = 0;
+        if (m_frame) m_frame->Document().runStatus.Clear();
         OutputFeatureTest::TearDown();
     }
     // The feature numbers the dialogs opened on.
@@ -199,7 +199,7 @@ TEST_F(ApplyReportOffsetTest, TheMenuAndCtrlYOpenTheOffsetsOfTheLastFeatureButNe
     EXPECT_EQ(Opened(command), std::vector<int>{2});
     EXPECT_EQ(Opened([this] { PressCtrlY(); }), std::vector<int>{2});
 
-    autoRunActive = 1;
+    m_frame->Document().runStatus.Start(1);
     EXPECT_EQ(MenuState(), UINT(MF_GRAYED));
     EXPECT_TRUE(Opened([this] { PressCtrlY(); }).empty()) << "the key reaches a command that refuses";
 }

@@ -51,7 +51,7 @@ protected:
         ClearControlLog();
     }
     void TearDown() override {
-        autoRunActive = 0;
+        if (m_frame) m_frame->Document().runStatus.Clear();
         masterStep = nullptr;
         m_frame->m_ProgramRun.m_run = CRunState{};
         m_frame->m_ProgramRun.m_bDccRun = FALSE;
@@ -350,7 +350,7 @@ TEST_F(RunFeedTest, AReRunRetractsToTheStandOffPointAndProbesSlowerEachTime) {
     point->CreateDataArray();
     point->attributes->SetBasicInt(kKeyRerunRetrace, 1);
     masterStep = point;
-    autoRunActive = 1;
+    m_frame->Document().runStatus.Start(1);
     probingSpeed = 0.3;
     m_frame->m_ProgramRun.m_run.reRunCount = 2;
     ClearControlLog();
@@ -402,12 +402,12 @@ TEST_F(RunFeedTest, AMachineThatIsNotReadyStopsTheRunInsteadOfMoving) {
         ++asked;
         return INT_PTR(IDCANCEL);
     });
-    autoRunActive = 1;
+    m_frame->Document().runStatus.Start(1);
     auto path = Path(Ips(2));
     EXPECT_EQ(m_frame->ProgramRun().DriveStepPath(path.get(), 1, 1, FALSE, -1, FALSE, FALSE), 0);
     EXPECT_TRUE(Moves().empty());
-    EXPECT_EQ(autoRunActive, 0);
-    autoRunActive = 1;
+    EXPECT_EQ(m_frame->Document().runStatus.Value(), 0);
+    m_frame->Document().runStatus.Start(1);
     auto retract = Path({{CPmacPt::kSO}, {CPmacPt::kIP}});
     m_frame->ProgramRun().RetractStepPath(retract.get());
     EXPECT_TRUE(Moves().empty());

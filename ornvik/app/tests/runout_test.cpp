@@ -39,7 +39,7 @@ protected:
         ASSERT_NE(Start(), nullptr);
     }
     void TearDown() override {
-        autoRunActive = 0;
+        if (m_frame) m_frame->Document().runStatus.Clear();
         masterStep = nullptr;
         AppTest::TearDown();
     }
@@ -277,10 +277,10 @@ TEST_F(RunoutTest, AReplayedStepIsComputedOnTheRunsFeatures) {
     master.attributes->SetBasicInt(kKeyRunoutPlane, plane->GetUniqueId());
     master.attributes->SetBasicDouble(kKeyRunoutValue, 3.0);
     master.SetTolerance('X', 0.004, 0.0, 0.0, 1, false);
-    autoRunActive = 1;
+    m_frame->Document().runStatus.Start(1);
     masterStep = &master;
     ASSERT_TRUE(m_frame->Tolerance().ReplayResultStep(master, plane));
-    autoRunActive = 0;
+    m_frame->Document().runStatus.Clear();
     masterStep = nullptr;
     const ent_tp* step = LastRecord();
     ASSERT_EQ(step->GetStepCode(), 969);
@@ -337,7 +337,7 @@ TEST_F(RunoutTest, TheFlashIsKeptInTheProgramAndGreyedDuringARun) {
     EXPECT_EQ(a.GetAttribInt(kKeyOotNotify, 0), 1);
     EXPECT_EQ(COLORREF(a.GetAttribValue(kKeyOotNotifyValue)), RGB(200, 10, 20)) << "Cancel kept the stored colour";
 
-    autoRunActive = 1;
+    m_frame->Document().runStatus.Start(1);
     m_frame->UpdateCmdUI();
     const UINT id = MenuCommandByText(m_frame->GetMenu(), "&Out-of-Tol Notification");
     EXPECT_NE(m_frame->GetMenu()->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED, 0u);

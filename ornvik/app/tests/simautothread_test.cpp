@@ -66,9 +66,9 @@ TEST_F(SimAutoThreadTest, TheMenuEntryRecordsAThreadWhoseHelixFileRunDrives) {
     const UINT id = MenuCommandByText(m_frame->GetMenu(), "Automatic Motion Path for Thread Locations");
     ASSERT_EQ(id, UINT(T::kCommand));
     EXPECT_TRUE(Enabled(id));
-    autoRunActive = 1;
+    m_frame->Document().runStatus.Start(1);
     EXPECT_FALSE(Enabled(id)) << "greyed during a run";
-    autoRunActive = 0;
+    m_frame->Document().runStatus.Clear();
 
     ASSERT_TRUE(OpenWithLeadIn([&](T* d) {
         Type(d, T::IDC_CENTRE_X, "14.0");

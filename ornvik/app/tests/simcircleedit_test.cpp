@@ -199,9 +199,9 @@ TEST_F(SimCircleEditTest, TheMenuEntryOpensTheDialogAndTheResultsWindowOpensTheR
         return ui.m_bEnabled != FALSE;
     };
     EXPECT_TRUE(enabled());
-    autoRunActive = 1;
+    m_frame->Document().runStatus.Start(1);
     EXPECT_FALSE(enabled()) << "greyed during a run";
-    autoRunActive = 0;
+    m_frame->Document().runStatus.Clear();
     const int number = PcsTable[CurrentPcsSlot].number;
     PcsTable[CurrentPcsSlot].number = -1;
     EXPECT_FALSE(enabled()) << "no coordinate system current";

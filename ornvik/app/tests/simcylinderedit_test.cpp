@@ -261,7 +261,7 @@ void SimCylinderEditTest::RunRecordedBore(bool located) {
     CModalResponderScope answer(RunAnswers(asked));
     const size_t runStart = MoveLogSize();
     ASSERT_TRUE(StartRun()) << "the run started";
-    ASSERT_TRUE(RunUntil([&] { return autoRunActive <= 0; }, 120000)) << Describe();
+    ASSERT_TRUE(RunUntil([&] { return !m_frame->Document().runStatus.Active(); }, 120000)) << Describe();
     for (const CString& text : asked) ADD_FAILURE() << "the run asked: " << text;
 
     int measuring = 0;
@@ -315,18 +315,18 @@ TEST_F(SimCylinderEditTest, ARunThatLosesItsMachineStopsOnEscapeKeepsItsStepsAnd
         return ui.m_bEnabled != FALSE;
     };
     m_frame->PostMessage(WM_COMMAND, ID_FILE_RUN, 0);
-    ASSERT_TRUE(RunUntil([&] { return autoRunActive > 0; }, 10000)) << "the run started";
+    ASSERT_TRUE(RunUntil([&] { return m_frame->Document().runStatus.Active(); }, 10000)) << "the run started";
     // The first bore measured, the machine goes in the middle of the second.
     ASSERT_TRUE(RunUntil([&] { return FeatureCount() == 1 && m_frame->Document().session.hitsTaken >= 2; }, 120000))
         << Describe();
     m_sim.Stop();
     ASSERT_TRUE(RunUntil([&] { return m_frame->m_StatusWnd.GetLinkNotice() == kLinkLostText; }, 10000));
-    ASSERT_GT(autoRunActive, 0) << "the run waits for its machine";
+    ASSERT_GT(m_frame->Document().runStatus.Value(), 0) << "the run waits for its machine";
     EXPECT_FALSE(enabled(ID_FILE_SAVE));
 
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(m_frame->GetSafeHwnd(), &press);
-    EXPECT_LE(autoRunActive, 0) << "Esc stops the run at once";
+    EXPECT_LE(m_frame->Document().runStatus.Value(), 0) << "Esc stops the run at once";
     AfxPumpUntilIdle();
     EXPECT_EQ(FeatureCount(), 1) << "the bore measured before the loss is kept";
     for (UINT id : {ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_PRINT}) EXPECT_TRUE(enabled(id)) << id;

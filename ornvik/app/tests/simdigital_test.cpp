@@ -58,7 +58,7 @@ protected:
         if (m_poller) m_poller->KillThread();
         m_poller = nullptr;
         g_readFails = false;
-        autoRunActive = 0;
+        if (m_frame) m_frame->Document().runStatus.Clear();
         if (m_sink.IsWindow()) m_sink.DestroyWindow();
         systemState.digitalIO.SetValue(0);
         SimAppTest::TearDown();
@@ -133,7 +133,7 @@ TEST_F(SimDigitalTest, DuringARunStartIsIgnoredStopActsOnceAndSingleStepKeepsThe
     StartPoller();
     Inputs(kFixture);
     Polls(2);
-    autoRunActive = 1;
+    m_frame->Document().runStatus.Start(1);
     Inputs(kFixture | kStart);
     Polls(5);
     EXPECT_EQ(Take(), std::vector<UINT>{}) << "a start request during a run";

@@ -253,7 +253,7 @@ TEST_F(SimFastStartTest, AButtonSetUpWithTheToolsRunsWithItsSerialNumberAndItsCo
     EXPECT_EQ(CFilePrefixDlg::ReadPrefixList().size(), 1u);
     EXPECT_EQ(setups, 1);
     EXPECT_TRUE(locked) << "Esc locked the tools";
-    ASSERT_TRUE(RunUntil([&] { return autoRunActive > 0; }, 10000)) << "the run started";
+    ASSERT_TRUE(RunUntil([&] { return m_frame->Document().runStatus.Active(); }, 10000)) << "the run started";
     EXPECT_EQ(runHeaders, 1);
     EXPECT_EQ(startedSerial, "A12345678");
     EXPECT_EQ(startedHeader, "A12345678") << "the serial-number header step";
@@ -266,14 +266,14 @@ TEST_F(SimFastStartTest, AButtonSetUpWithTheToolsRunsWithItsSerialNumberAndItsCo
     if (measuring != 4)
         for (const CSimMachine::CLoggedMove& m : MoveLogFrom(runStart))
             ADD_FAILURE() << int(m.kind) << " to " << m.target[0] << " " << m.target[1] << " " << m.target[2] << " tag " << m.tag;
-    ASSERT_TRUE(ended) << "the run ended and the menu came back; run " << autoRunActive << ", hits "
-                       << m_frame->Document().session.hitsTaken << " of " << m_frame->Document().session.requiredHits
-                       << " for command " << m_frame->Document().session.command << ", moves "
-                       << MoveLogSize() - runStart << ", last message "
-                       << (messages.empty() ? CString() : messages.back()) << ", machine errors " << [&] {
-                              std::lock_guard lock(m_sim.Core().mutex);
-                              return m_sim.Core().machine.Errors().Any();
-                          }();
+    ASSERT_TRUE(ended)
+        << "the run ended and the menu came back; run " << m_frame->Document().runStatus.Value() << ", hits " << m_frame->Document().session.hitsTaken
+        << " of " << m_frame->Document().session.requiredHits << " for command " << m_frame->Document().session.command << ", moves "
+        << MoveLogSize() - runStart << ", last message " << (messages.empty() ? CString() : messages.back())
+        << ", machine errors " << [&] {
+               std::lock_guard lock(m_sim.Core().mutex);
+               return m_sim.Core().machine.Errors().Any();
+           }();
     EXPECT_EQ(measuring, 4) << "the face measured again by DCC";
     EXPECT_TRUE(FileExists(saved)) << "the save step used the start's name: " << saved;
     ASSERT_EQ(m_frame->Program().LoadCtrlFileDb(), 1);

@@ -270,7 +270,7 @@ TEST_F(SimLinePointTest, ARunMeasuresTheRecordedPlaneAndLineAgain) {
     CModalResponderScope answer(RunAnswers(asked));
     const size_t runStart = MoveLogSize();
     ASSERT_TRUE(StartRun());
-    const bool ended = RunUntil([&] { return autoRunActive <= 0; }, 120000);
+    const bool ended = RunUntil([&] { return !m_frame->Document().runStatus.Active(); }, 120000);
     for (const CString& text : asked) ADD_FAILURE() << "the run asked: " << text;
     ASSERT_TRUE(ended) << Describe() << ", moves " << MoveLogFrom(runStart).size();
     ASSERT_EQ(StepsOfKind(kKindPlane).size(), 1u);

@@ -309,7 +309,7 @@ protected:
         CModalResponderScope answer(RunAnswers(asked));
         runStart = MoveLogSize();
         if (!StartRun()) return false;
-        const bool ended = RunUntil([&] { return autoRunActive <= 0; }, 120000);
+        const bool ended = RunUntil([&] { return !m_frame->Document().runStatus.Active(); }, 120000);
         for (const CString& text : asked) ADD_FAILURE() << "the run asked: " << text;
         return ended;
     }
@@ -326,7 +326,7 @@ protected:
     // Posts File/Run; false when the run has not started in time.
     bool StartRun() {
         m_frame->PostMessage(WM_COMMAND, ID_FILE_RUN, 0);
-        return RunUntil([&] { return autoRunActive > 0; }, 10000);
+        return RunUntil([&] { return m_frame->Document().runStatus.Active(); }, 10000);
     }
     int FeatureCount() const { return int(Signature(m_frame->Document().GetProgramObject(1)).size()); }
     int StepCount() const {

@@ -335,7 +335,7 @@ TEST_F(SimRunTest, ARecordedProgramRunsAgainstTheShiftedBlockAndWritesTheRunsOut
     const size_t runStart = MoveLogSize();
     CModalResponderScope run([&](CModalRequest& r) { return Answer(r, asked); });
     m_frame->PostMessage(WM_COMMAND, ID_FILE_RUN, 0);
-    ASSERT_TRUE(RunUntil([&] { return autoRunActive > 0; }, 10000)) << "the run started";
+    ASSERT_TRUE(RunUntil([&] { return m_frame->Document().runStatus.Active(); }, 10000)) << "the run started";
     EXPECT_EQ(asked, (std::vector<CString>{"run header", AfxLoadString(kLocateByHand)}));
     asked.clear();
 
@@ -350,7 +350,7 @@ TEST_F(SimRunTest, ARecordedProgramRunsAgainstTheShiftedBlockAndWritesTheRunsOut
     RunUntil([] { return false; }, 500);
     EXPECT_EQ(MoveLogSize(), afterPcs1) << "the target window waits";
     ASSERT_TRUE(PressCaption(target, "&Continue"));
-    ASSERT_TRUE(RunUntil([&] { return autoRunActive <= 0; }, 240000)) << "the run ended";
+    ASSERT_TRUE(RunUntil([&] { return !m_frame->Document().runStatus.Active(); }, 240000)) << "the run ended";
     EXPECT_EQ(asked, std::vector<CString>{"restart offer"}) << "the run asks nothing else";
     asked.clear();
 

@@ -202,7 +202,7 @@ TEST_F(SimStylusTest, WithARackAnEmptyBayRefusesTheChangeAndTheRunCheckStopsAtCa
     program->steps->AddTail(change);
     Command(ID_FILE_RUN);
     EXPECT_NE(std::find(messages.begin(), messages.end(), AfxLoadString(211)), messages.end());
-    EXPECT_LE(autoRunActive, 0) << "Cancel: the run does not start";
+    EXPECT_LE(m_frame->Document().runStatus.Value(), 0) << "Cancel: the run does not start";
     EXPECT_EQ(db.GetCurrentId(), 1);
     AfxGetProfile().WriteProfileInt("SCR200", "Rack 0 OnLine", 0);
 }

@@ -19,10 +19,10 @@ protected:
     void SetUp() override {
         MeasureWindowTest::SetUp();
         m_frame->Settings().m_bDcc = 1;
-        autoRunActive = 1;
+        m_frame->Document().runStatus.Start(1);
     }
     void TearDown() override {
-        autoRunActive = 0;
+        if (m_frame) m_frame->Document().runStatus.Clear();
         masterStep = nullptr;
         m_frame->ProgramRun().ShowActualList(false);
         m_frame->m_ProgramRun.m_run = CRunState{};
@@ -207,7 +207,7 @@ TEST_F(StepAttrTest, ANewRecordTakesTheProgrammedStepsTolerancesTextsAndAttribut
     m.attributes->SetBasicDouble(kKeySpecialRadius, 0.75);
 
     for (int run : {0, 1}) {
-        autoRunActive = run;
+        m_frame->Document().runStatus.Start(run);
         ent_tp record;
         record.kind = kKindCircle;
         record.axisCode = '6';
@@ -243,7 +243,7 @@ TEST_F(StepAttrTest, TargetingOnAnAxisThatDoesNotExistNeverRepeats) {
 
 TEST_F(StepAttrTest, OutsideARunNeitherTargetingNorAveragingActs) {
     AveragedBore();
-    autoRunActive = 0;
+    m_frame->Document().runStatus.Clear();
     double size = 5.006;
     EXPECT_EQ(m_frame->ProgramRun().ApplyFeatureAveraging(size), -1);
     EXPECT_EQ(size, 5.006);

@@ -64,7 +64,7 @@ protected:
         metricPrecision[0] = 3;
     }
     void TearDown() override {
-        autoRunActive = 0;
+        if (m_frame) m_frame->Document().runStatus.Clear();
         masterStep = nullptr;
         inchPrecision[0] = m_savedInch;
         metricPrecision[0] = m_savedMetric;
@@ -288,7 +288,7 @@ TEST_F(StepFactoryTest, Pcs1DuringARunTargetsTheNextTaughtPoint) {
     auto* current = static_cast<ent_tp*>(m_frame->Document().GetProgramObject(1)->steps->GetTail());
     current->motionPath = TaughtPath(4.0, 5.0, 6.0);
     CurrentPcsSlot = kPcs1Slot;
-    autoRunActive = 1;
+    m_frame->Document().runStatus.Start(1);
     masterStep = replayed;
 
     struct Case {
@@ -400,7 +400,7 @@ TEST_F(StepFactoryTest, Pcs1DuringARunTargetsAGaugePointAsProjected) {
     gauged->motionPath->AddMP(1.0, 2.0, 3.0, 0.0, kPcs1Slot, 1);
     masterStep = MasterReplayingPcs1({gauged});
     CurrentPcsSlot = kPcs1Slot;
-    autoRunActive = 1;
+    m_frame->Document().runStatus.Start(1);
     m_frame->m_ProgramRun.m_bDccRun = TRUE;
     m_frame->Document().partLocated = 0;
     ClearControlLog();

@@ -39,7 +39,7 @@ protected:
         db.SelectStylus(3, 0);
     }
     void TearDown() override {
-        autoRunActive = 0;
+        if (m_frame) m_frame->Document().runStatus.Clear();
         m_frame->Document().session.hitsTaken = 0;
         systemState.machineFlags.SetWord(0);
         systemState.logFlags.SetWord(0);
@@ -222,9 +222,9 @@ TEST_F(StylusCommandsTest, TheDatabaseManagerIsItsDialog) {
 TEST_F(StylusCommandsTest, TheManagersAreClosedDuringARun) {
     const UINT managers[] = {ID_STYLUS_MANAGER, ID_STYLUS_EDIT_CONTROL, ID_STYLUS_DB_MANAGER};
     for (UINT id : managers) EXPECT_FALSE(Grayed(id)) << id;
-    autoRunActive = 3;
+    m_frame->Document().runStatus.Start(3);
     for (UINT id : managers) EXPECT_TRUE(Grayed(id)) << id;
-    autoRunActive = 0;
+    m_frame->Document().runStatus.Clear();
 
     // The file lock, and hits already taken in hard-probe mode, close the stylus manager and the list, not
     // the database manager.

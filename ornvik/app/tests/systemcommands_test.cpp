@@ -171,9 +171,9 @@ TEST_F(SystemCommandsTest, TheListingCommandsFollowTheLockTheRunAndTheMode) {
         systemState.machineFlags.SetBits(CMMflags::FileLock, true);
         EXPECT_EQ(Update(c.id).enabled, c.locked);
         systemState.machineFlags.SetBits(CMMflags::FileLock, false);
-        autoRunActive = 1;
+        m_frame->Document().runStatus.Start(1);
         EXPECT_EQ(Update(c.id).enabled, c.running);
-        autoRunActive = 0;
+        m_frame->Document().runStatus.Clear();
     }
     m_frame->Settings().m_bDcc = 1;
     EXPECT_FALSE(Update(CMainWndSystemCommands::ID_NOT_UNDER_DCC).enabled);
@@ -221,9 +221,9 @@ TEST_F(SystemCommandsTest, TheDiagnosticToolsCommandShowsAndHidesItsMenu) {
 TEST_F(SystemCommandsTest, TheReplayingRunGreysItsFifteenCommandsAndTheFeatureTag) {
     const UINT ids[] = {829, 841, 452, 921, 40190, 40049, 239, 840, 40028, 40040, 40039, 221, 222, 40187, 40193,
                         CMainWndOffline::ID_FEATURE_TAG};
-    autoRunActive = 1;
+    m_frame->Document().runStatus.Start(1);
     for (UINT id : ids) EXPECT_FALSE(Update(id).enabled) << id << " during a run";
-    autoRunActive = 0;
+    m_frame->Document().runStatus.Clear();
     for (UINT id : ids) EXPECT_TRUE(Update(id).enabled) << id << " after the run";
 }
 

@@ -22,7 +22,7 @@ protected:
         ASSERT_NE(Start(), nullptr);
     }
     void TearDown() override {
-        autoRunActive = 0;
+        if (m_frame) m_frame->Document().runStatus.Clear();
         AppTest::TearDown();
     }
     // The format submenu as it stands once the operator opens it.
@@ -54,7 +54,7 @@ TEST_F(ToleranceFormatOperatorTest, TheMenuShowsTheFormatInForceAndGreysOutDurin
     }
     EXPECT_EQ(m_frame->Document().GetProgramObject(1)->FindStep(771)->GetStepText(), "Format is RFS");
 
-    autoRunActive = 1;
+    m_frame->Document().runStatus.Start(1);
     menu = OpenFormatMenu();
     for (const char* t : texts) EXPECT_FALSE(Item(menu, t)->isEnabled()) << t;
 }
@@ -89,7 +89,7 @@ TEST_F(ToleranceFormatOperatorTest, ShiftROpensTheDialogAndEnterConfirmsTheRadio
     EXPECT_EQ(m_frame->Document().session.command, 1232);
 
     // During a run the key opens nothing.
-    autoRunActive = 1;
+    m_frame->Document().runStatus.Start(1);
     TypeKey(m_frame->GetSafeHwnd(), Qt::Key_R, Qt::ShiftModifier);
     AfxPumpUntilIdle();
     EXPECT_EQ(opened, 1);

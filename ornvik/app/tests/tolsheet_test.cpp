@@ -29,7 +29,7 @@ protected:
     }
     void TearDown() override {
         systemState.tolerancingOn = 0;
-        autoRunActive = 0;
+        if (m_frame) m_frame->Document().runStatus.Clear();
         AppTest::TearDown();
     }
     // Shows the sheet of the point and notes what it showed; OK closes it.
@@ -83,7 +83,7 @@ TEST_F(ToleranceSheetTest, TolerancingOffOrARunShowNothingButTheForcedCallStillS
 
     titles.clear();
     systemState.tolerancingOn = 1;
-    autoRunActive = 1;
+    m_frame->Document().runStatus.Start(1);
     Show(false);
     EXPECT_TRUE(titles.empty());
 }

@@ -184,7 +184,7 @@ TEST_F(TrackerHostTest, ARunCountsItsOutOfToleranceCircleWithTheResultsHiddenOrF
         QAction* run = MenuBarItem(m_frame, {"&File", "&Run"});
         ASSERT_TRUE(run && run->isEnabled());
         run->trigger();
-        ASSERT_TRUE(PumpUntil([] { return autoRunActive <= 0; }, 10000));
+        ASSERT_TRUE(PumpUntil([this] { return !m_frame->Document().runStatus.Active(); }, 10000));
 
         auto db = CTrackerDatabase::Load(DatabaseFile());
         ASSERT_EQ(db->CountRecords(), ++records);

@@ -19,7 +19,7 @@ protected:
         m_flags = systemState.generalFlags.GetWord();
     }
     void TearDown() override {
-        autoRunActive = 0;
+        if (m_frame) m_frame->Document().runStatus.Clear();
         systemState.outputSuppressed = 0;
         systemState.generalFlags = m_flags;
         AppTest::TearDown();
@@ -111,7 +111,7 @@ TEST_F(UnitsTest, CtrlGThreeAndOkScrollTheResultsListToFeatureThree) {
 
 TEST_F(UnitsTest, DuringARunTheJumpOpensTheDialogWithDccAndRunsToAStepWithout) {
     AddPoints(2);
-    autoRunActive = 1;
+    m_frame->Document().runStatus.Start(1);
     for (const bool dcc : {true, false}) {
         m_frame->Settings().m_bDcc = dcc;
         bool jumpDialog = false, otherDialog = false;

@@ -71,7 +71,7 @@ protected:
     ent_tp* TakeLowerPointAndEndTheRun() {
         const double p[3] = {1.5, 1.0, 0.998 + kBallRadius}, down[3] = {0.0, 0.0, -1.0};
         FirePoint(p, down);
-        EXPECT_TRUE(PumpUntil([] { return autoRunActive <= 0; }, 10000)) << "the run ends";
+        EXPECT_TRUE(PumpUntil([this] { return !m_frame->Document().runStatus.Active(); }, 10000)) << "the run ends";
         for (const CString& text : asked) ADD_FAILURE() << "the run asked: " << text;
         return LastVectorPoint();
     }
@@ -330,8 +330,8 @@ TEST_F(VectorPointWindowTest, ARunMeasuresAnImportedVectorPointOnTheDriveBeforeI
     ASSERT_NE(m_frame->AddFeature(master), nullptr);
 
     StartRun();
-    ASSERT_TRUE(PumpUntil([&] { return m_frame->Measure().VectorDrive() != nullptr || autoRunActive <= 0; }, 10000));
-    ASSERT_GT(autoRunActive, 0) << "the run waits for the point";
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->Measure().VectorDrive() != nullptr || !m_frame->Document().runStatus.Active(); }, 10000));
+    ASSERT_GT(m_frame->Document().runStatus.Value(), 0) << "the run waits for the point";
     CVectorPtDrive* drive = m_frame->Measure().VectorDrive();
     ASSERT_NE(drive, nullptr);
     EXPECT_EQ(m_frame->Document().session.command, ID_VECTOR_POINT_MANUAL_HIT);

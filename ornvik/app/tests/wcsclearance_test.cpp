@@ -75,7 +75,7 @@ protected:
     void SetUp() override {
         AutoRunFixture::SetUp();
         if (HasFatalFailure()) return;
-        autoRunActive = 0;
+        m_frame->Document().runStatus.Clear();
         ResetPcsTable(false);
         TurnedPcs(9, 1, 2);
         TurnedPcs(10, 2, 1);
@@ -219,9 +219,9 @@ TEST_F(WcsClearanceTest, DuringARunTheWcsCommandRecordsItsStepWithTheProgrammedA
     };
     const int before = Steps();
     masterStep = &programmed;
-    autoRunActive = 5;
+    m_frame->Document().runStatus.Start(5);
     m_frame->CoordSys().OnWcsSetup();
-    autoRunActive = 0;
+    m_frame->Document().runStatus.Clear();
     masterStep = nullptr;
     EXPECT_TRUE(m_messages.empty());
     EXPECT_EQ(dialogs, 0);
@@ -245,14 +245,14 @@ TEST_F(WcsClearanceTest, TheWcsCommandNeedsTheRotaryAxisNoRunAndNoFileLock) {
     };
     for (const auto& c : cases) {
         systemState.machineFlags.SetWord(c.machineFlags);
-        autoRunActive = c.run;
+        m_frame->Document().runStatus.Start(c.run);
         EXPECT_EQ(CommandEnabled(ID_WCS_SETUP), c.enabled) << c.machineFlags << " " << c.run;
     }
-    autoRunActive = 0;
+    m_frame->Document().runStatus.Clear();
 }
 
 TEST_F(WcsClearanceTest, TheRunReplaysTheWcsStepsFromTheSlotOfTheNumber) {
-    autoRunActive = 5;
+    m_frame->Document().runStatus.Start(5);
     ent_tp step;
     step.kind = kKindStep;
     step.block.step.stepCode = 452;
@@ -287,7 +287,7 @@ TEST_F(WcsClearanceTest, TheRunReplaysTheWcsStepsFromTheSlotOfTheNumber) {
         EXPECT_EQ(m_frame->m_ProgramRun.m_bStepComplete, 0);
         EXPECT_EQ(m_messages.size(), 1u);
     }
-    autoRunActive = 0;
+    m_frame->Document().runStatus.Clear();
 }
 
 TEST_F(WcsClearanceTest, TheReadOutTaughtPointsAndTargetsTurnAboutTheRotaryAxis) {

@@ -214,10 +214,10 @@ protected:
     }
     // Replays the step as the automatic run does: the run flag set and the step as its master.
     bool Replay(ent_tp* step) {
-        autoRunActive = 1;
+        host.runStatus.Start(1);
         masterStep = step;
         const bool handled = constructing.Replay(*step);
-        autoRunActive = 0;
+        host.runStatus.Clear();
         masterStep = nullptr;
         return handled;
     }

@@ -339,9 +339,9 @@ TEST_F(PairTest, CommonEnablingRules) {
     systemState.machineFlags.SetWord(0x10);
     for (UINT command : commands) EXPECT_FALSE(constructing.IsEnabled(command)) << "locked " << command;
     systemState.machineFlags.SetWord(0);
-    autoRunActive = 1;
+    host.runStatus.Start(1);
     for (UINT command : commands) EXPECT_FALSE(constructing.IsEnabled(command)) << "run " << command;
-    autoRunActive = 0;
+    host.runStatus.Clear();
     cone->flags.SetBits(Bitflags::Deleted, true);
     for (UINT command : {ID_ANALYSIS_CONE_OFFSET, ID_ANALYSIS_CONE_DIAMETER, ID_CONE_DROP_TEST})
         EXPECT_FALSE(constructing.IsEnabled(command));

@@ -107,10 +107,10 @@ TEST_F(RecallPcsTest, TheRunReplaysARecordedPlaneWithoutAsking) {
     master.plane = 'C';
     master.uniqueId = 777;
     const int before = StepCount(), completed = host.stepsCompleted;
-    autoRunActive = 1;
+    host.runStatus.Start(1);
     masterStep = &master;
     RecallPcsBaseComponents(host, host.runStatus);
-    autoRunActive = 0;
+    host.runStatus.Clear();
     masterStep = nullptr;
     ASSERT_EQ(StepCount(), before + 1);
     EXPECT_EQ(host.stepsCompleted, completed + 1);

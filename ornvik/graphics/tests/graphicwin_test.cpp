@@ -91,7 +91,7 @@ protected:
     }
 
     void TearDown() override {
-        autoRunActive = 0;
+        m_host.runStatus.Clear();
         masterStep = nullptr;
         systemState.reportFilter.SetWord(0xFFFF);
         systemState.displayHits = 0;
@@ -278,7 +278,7 @@ TEST_F(GraphicWinTest, DuringARunTheCurrentMasterStepIsHighlightedWhateverTheUni
     ent_tp* left = AddSphere(*m_host.master, -5.0, 0.0, 2.0);
     m_lastId = 40;  // ids above the master's step count, as after deletions
     ent_tp* right = AddSphere(*m_host.master, 5.0, 0.0, 2.0);
-    autoRunActive = 1;
+    m_host.runStatus.Start(1);
     masterStep = right;
     Rebuild();
     const QImage frame = Frame();

@@ -214,7 +214,7 @@ TEST_F(FormLimitTest, UseOotErrorZeroNeverAsks) {
 }
 
 TEST_F(FormLimitTest, AnAutomaticRunOnAMotionControllerIsNeverStopped) {
-    autoRunActive = 1;
+    host.runStatus.Start(1);
     EXPECT_FALSE(measuring.CheckFormLimit(1.0, true));
 }
 

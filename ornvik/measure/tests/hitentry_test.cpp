@@ -58,7 +58,7 @@ protected:
 TEST_F(HitEntryTest, TheRunsMoveTagChoosesTheStylusAndItsOffset) {
     EXPECT_EQ(CHitEntry::StylusFromMoveTag(12.0003 + 7e-6), 7);
     EXPECT_EQ(CHitEntry::StylusFromMoveTag(0.0), 0);
-    autoRunActive = 1;
+    host.runStatus.Start(1);
     host.dccSetting = 1;
     host.pcs1Established = true;
     session.command = ID_MEASURE_CIRCLE;
@@ -369,13 +369,13 @@ TEST_F(HitEntryTest, PointCommandInARunNamesTheStep) {
     ent_tp step;
     step.featureNumber = 12;
     masterStep = &step;
-    autoRunActive = 1;
+    host.runStatus.Start(1);
     measuring.OnPointCommand(ID_POINT_MINUS_Y);
     bool found = false;
     for (const CString& p : host.prompts) found = found || (p.size() > 5 && p.substr(p.size() - 5) == " {12}");
     EXPECT_TRUE(found);
     masterStep = nullptr;
-    autoRunActive = 0;
+    host.runStatus.Clear();
 }
 
 TEST_F(HitEntryTest, AutoBoxClosesTheCircleWhenAHitNoLongerFits) {

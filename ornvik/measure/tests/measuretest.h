@@ -23,7 +23,7 @@ void ResetMeasuringState(FakeMeasureHostOn<Host>& host) {
     systemState.useOotError = 1;
     host.session.ClearHits();
     host.session.command = host.session.requiredHits = 0;
-    autoRunActive = 0;
+    host.runStatus.Clear();
     masterStep = nullptr;
     CurrentPcsSlot = 0;
     multipointErrorLimit = 0.001;

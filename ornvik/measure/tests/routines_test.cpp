@@ -263,7 +263,7 @@ TEST_F(RoutineTest, ARunsStepAsksAgainForHitsThatDefineNoFeature) {
     };
     systemState.workingPlane = '2';
     for (int running : {0, 1}) {
-        autoRunActive = running;
+        host.runStatus.Start(running);
         for (const auto& c : cases) {
             host.remeasures = 0;
             host.messageIds.clear();
@@ -275,7 +275,7 @@ TEST_F(RoutineTest, ARunsStepAsksAgainForHitsThatDefineNoFeature) {
             session.ClearHits();
         }
     }
-    autoRunActive = 0;
+    host.runStatus.Clear();
 }
 
 TEST_F(RoutineTest, SphereOutsideLosesTheTipRadius) {

@@ -319,7 +319,7 @@ TEST_F(FactoryTest, TaughtMotionPath) {
     master.motionPath = new CPmacArray;
     master.motionPath->AddIP(1, 1, 1, 0, 0, 2);
     masterStep = &master;
-    autoRunActive = 1;
+    host.runStatus.Start(1);
     pending = Pending();
     ent_tp* replay = Keep(Line('M', 0, &taught));
     EXPECT_EQ(host.pendingPath, pending);
@@ -333,7 +333,7 @@ TEST_F(FactoryTest, TaughtMotionPath) {
     EXPECT_EQ(added->printFlags.GetWord(), 0x6u);
     EXPECT_EQ(added->spcFlags.GetWord(), 0x9u);
     masterStep = nullptr;
-    autoRunActive = 0;
+    host.runStatus.Clear();
 
     // Prompts, comments, re-qualifications and stylus steps take the path without the bit.
     ent_tp* prompt = Keep(NewStepRecord(host, 755, "Load the part", 0, 'C', nullptr));

@@ -60,14 +60,14 @@ TEST_F(FileNewTest, ANewProgramEndsWithTheHeaderStepsInTheMachineSystem) {
     AfxGetProfile().WriteProfileInt("Showcode", "Showmode", 1);
     AfxGetProfile().WriteProfileString("SYSTEM SETTINGS", "Robot Stage Y", "12.5");
     uniqueIdCounter = 40;
-    autoRunActive = 1;
+    host.runStatus.Start(1);
     EXPECT_EQ(OnNew(host, ID_NEW_INSPECTION), 0);
     ExpectFreshProgram();
     EXPECT_TRUE(host.programFileName.IsEmpty());
     EXPECT_TRUE(host.displayPath.IsEmpty());
     EXPECT_EQ(host.askFileName, 1);
     EXPECT_EQ(uniqueIdCounter, 0u);
-    EXPECT_EQ(autoRunActive, 0);
+    EXPECT_EQ(host.runStatus.Value(), 0);
     EXPECT_EQ(systemState.generalFlags.GetWord(), DWORD(Bitflags::Bilateral | Bitflags::PcsStatus));
     EXPECT_EQ(systemState.firstRunPending, 1);
     EXPECT_EQ(AfxGetProfile().GetProfileInt("Showcode", "Showmode", 1), 0);

@@ -16,7 +16,6 @@ inline void ResetModelState() {
     systemState.workingPlane = systemState.secondPlane = systemState.approachDir1 = 0;
     systemState.probeDirections.SetWord(0);
     uniqueIdCounter = 0;
-    autoRunActive = 0;
     masterStep = nullptr;
     CurrentPcsSlot = 0;
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "ornvik/model/runstatus.h"
 #include "ornvik/model/systemstate.h"
 
 TEST(SystemState, StartValues) {
@@ -24,7 +25,7 @@ TEST(SystemState, StartValues) {
     EXPECT_EQ(s.errorTableX.GetSize() + s.errorTableY.GetSize() + s.errorTableZ.GetSize(), 0);
 
     EXPECT_EQ(uniqueIdCounter, 0u);
-    EXPECT_EQ(autoRunActive, 0);
+    EXPECT_EQ(CRunStatus().Value(), 0);
     EXPECT_EQ(masterStep, nullptr);
     EXPECT_EQ(dateOrder, 0);
     for (int i = 0; i < kToleranceColumns; ++i) {

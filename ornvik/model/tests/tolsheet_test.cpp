@@ -100,7 +100,6 @@ protected:
     void TearDown() override {
         SetToleranceSheetHooks(std::move(m_previous));
         systemState.tolerancingOn = 0;
-        autoRunActive = 0;
     }
     size_t Entries() const { return history.size(); }
 

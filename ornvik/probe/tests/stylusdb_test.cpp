@@ -55,7 +55,6 @@ protected:
     }
     void TearDown() override {
         scope.reset();
-        autoRunActive = 0;
         systemState.hardProbeSupport = 0;
         SetFeatureHost(nullptr);
         GuiTest::TearDown();

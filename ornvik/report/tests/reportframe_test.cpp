@@ -245,9 +245,9 @@ TEST_F(ReportFrameTest, AnAutomaticRunPrintsWithoutADialog) {
         ++dialogs;
         return request.defaultResult;
     });
-    autoRunActive = 1;
+    m_host.program.runStatus.Start(1);
     m_report->PrintReport(kFull);
-    autoRunActive = 0;
+    m_host.program.runStatus.Clear();
     EXPECT_EQ(dialogs, 0);
     EXPECT_TRUE(m_frame.IsWindowEnabled());
 }

@@ -39,7 +39,7 @@ protected:
         m_win.FillList(false, 1, false);
     }
     void TearDown() override {
-        autoRunActive = 0;
+        m_host.program.runStatus.Clear();
         ResultWinTest::TearDown();
     }
     QListWidget* List() { return qobject_cast<QListWidget*>(m_win.GetSafeHwnd()); }
@@ -93,7 +93,7 @@ TEST_F(ContextMenuTest, OnlyAPickedCylinderOrCircleOffersItsEditor) {
         SCOPED_TRACE(c.name);
         m_host.selection.RemoveAll();
         for (const ent_tp* s : c.picked) m_host.selection.Add(int(s->GetUniqueId()) + CGraphicSelection::kIdOffset);
-        autoRunActive = c.running ? 1 : 0;
+        m_host.program.runStatus.Start(c.running ? 1 : 0);
         m_host.editorCalls.clear();
         const Offered offered = RightClick(0);
         EXPECT_EQ(offered.shown, c.menus);

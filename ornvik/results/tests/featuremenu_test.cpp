@@ -46,7 +46,7 @@ protected:
         Program().steps->AddTail(NewHeaderStep());
     }
     void TearDown() override {
-        autoRunActive = 0;
+        m_host.program.runStatus.Clear();
         ResultWinTest::TearDown();
     }
     QWidget* Viewport() { return qobject_cast<QListWidget*>(m_win.GetSafeHwnd())->viewport(); }
@@ -171,7 +171,7 @@ TEST_F(FeatureMenuTest, TheMenuFollowsTheKindAndStateOfTheLastPickedStep) {
     EXPECT_TRUE(Find(*pointMenu, "Edit VP Profile"));
     EXPECT_FALSE(Find(*pointMenu, "Apply Targeting Parameters"));
 
-    autoRunActive = 1;
+    m_host.program.runStatus.Start(1);
     Pick({circle});
     EXPECT_FALSE(RightClick()) << "nothing during an automatic run";
 }
@@ -192,7 +192,7 @@ TEST_F(FeatureMenuTest, ADoubleClickWithoutAPickedFeatureOpensTheReportHeader) {
     Pick({circle});
     EXPECT_TRUE(doubleClick().empty());
     m_host.selection.RemoveAll();
-    autoRunActive = 1;
+    m_host.program.runStatus.Start(1);
     EXPECT_TRUE(doubleClick().empty()) << "nothing during an automatic run";
 }
 

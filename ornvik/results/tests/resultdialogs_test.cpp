@@ -44,7 +44,7 @@ protected:
         PcsTable[kPcsSlot].number = kPcsNumber;
     }
     void TearDown() override {
-        autoRunActive = 0;
+        m_host.program.runStatus.Clear();
         PcsTable[kPcsSlot].number = m_savedPcsNumber;
         ResultWinTest::TearDown();
     }
@@ -151,7 +151,7 @@ TEST_F(ResultDialogsTest, ReportOffsetsShowThePickedFeatureUpToTheLastAndRecordO
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(m_host.historyEntries, std::vector<CString>{"Apply Offset Reporting"});
     // During an automatic run the command opens nothing.
-    autoRunActive = 1;
+    m_host.program.runStatus.Start(1);
     Send(kReportOffsets);
     EXPECT_EQ(shown, 2);
 }

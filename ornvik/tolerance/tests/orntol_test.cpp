@@ -33,12 +33,10 @@ protected:
         CClock::SetManual(true);
         ResetPcsTable(false);
         CurrentPcsSlot = 0;
-        autoRunActive = 0;
         maxLimit = 100000000.0;
     }
     void TearDown() override {
         GenMsgBox::CloseCurrent();
-        autoRunActive = 0;
         ResetPcsTable(false);
         GuiTest::TearDown();
     }
@@ -410,7 +408,6 @@ TEST_F(OrnTolTest, ZonesScaleWithThePartAndIgnoreTheOrder) {
             EvalCylindricity(Feature(kKindCylinder, '9', a0.data(), a1.data(), move(cylinder)), true),
             EvalCircularity(circleFeature)};
     };
-    autoRunActive = 1;
     const double none[3] = {0, 0, 0}, far[3] = {1500.0, -800.0, 2200.0};
     const auto inch = zones(1.0, none, false);
     for (double z : inch) EXPECT_GT(z, 1e-4);

@@ -20,7 +20,7 @@ namespace {
 class SmallDialogTest : public GuiTest {
 protected:
     void TearDown() override {
-        autoRunActive = 0;
+        runStatus.Clear();
         GuiTest::TearDown();
     }
     RecordingMainWnd mainWnd;
@@ -183,7 +183,7 @@ TEST_F(UserPromptTest, ContinueWaitsWhileTheMachineIsInDcc) {
 }
 
 TEST_F(UserPromptTest, EscInARunAsksWhatTheOperatorMeans) {
-    autoRunActive = 1;
+    runStatus.Start(1);
     for (INT_PTR answer : {IDCANCEL, IDNO, IDYES}) {
         SCOPED_TRACE(answer);
         RecordingMainWnd run;
