@@ -50,6 +50,7 @@ void MainWnd::ComposeParts() {
     m_CoordSys.SetMachine(m_Machine);
     m_CoordSys.SetConstruct(m_Construct);
     m_CoordSys.SetRun(m_ProgramRun);
+    m_CoordSysHost.SetRun(m_ProgramRun);
     m_Program.SetMachine(m_Machine);
     m_Program.SetEditPoints(m_Machine);
     m_Program.SetProbe(m_Probe);

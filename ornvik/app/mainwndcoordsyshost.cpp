@@ -1,4 +1,5 @@
 #include "mainwndcoordsyshost.h"
+#include "ornvik/model/programrunforcad.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/msgbox.h"
 #include "ornvik/construct/axisselect.h"
@@ -24,7 +25,7 @@ void CMainWndCoordSysHost::OutputPcsStep(ent_tp* step) {
     // An established system ends its set-up: the hits counted for its last feature are no longer asked for.
     if (IsOneOf(step->GetStepCode(), {kStepPcsStatusOff, kStepTranslate, kStepRotate, kStepTranslateSize}))
         m_wnd.m_StatusWnd.SetCount(-1);
-    if (m_document.runStatus.Active()) m_wnd.ProgramRun().ApplyProgramStepAttributes(step);
+    if (m_document.runStatus.Active()) m_run->ApplyProgramStepAttributes(step);
     m_wnd.Program().OutputFeature(step, 0, false);
 }
 

@@ -3,11 +3,15 @@
 #include "ornvik/coordsys/coordsyshost.h"
 
 class CFeatureHost;
+class CProgramRunForCad;
 class MainWnd;
 
 class CMainWndCoordSysHost : public CCoordSysHost {
 public:
     CMainWndCoordSysHost(MainWnd& wnd, CFeatureHost& document) : m_wnd(wnd), m_document(document) {}
+
+    // The run gives a step made while it runs its programmed attributes.
+    void SetRun(CProgramRunForCad& run) { m_run = &run; }
 
     ent_tp* GetPcsFeature(int n) override;
     bool IsPcsProgramEmpty() override;
@@ -47,4 +51,5 @@ public:
 private:
     MainWnd& m_wnd;
     CFeatureHost& m_document;
+    CProgramRunForCad* m_run = nullptr;
 };
