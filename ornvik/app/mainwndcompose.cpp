@@ -64,7 +64,6 @@ void MainWnd::ComposeParts() {
     m_ProgramRun.SetCad(m_Cad);
     m_ProgramRun.SetProgram(m_Program);
     m_ProgramRun.SetEdit(m_Program.Edit());
-    m_Measure.SetDocument(m_Document);
     m_Measure.SetMachine(m_Machine);
     m_Measure.SetStylusSetup(m_Probe);
     m_Measure.SetProgram(m_Program);
