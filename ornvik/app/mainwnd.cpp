@@ -156,6 +156,7 @@ int MainWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     m_StatusWnd.SetStatusText(AfxLoadString(kIdleMessage));
     m_ResultWin.Create(kResultListStyle, viewRect, this, IDC_RESULTWIN);
     m_ResultWin.SetMainWnd(&m_ResultHost);
+    m_ResultWin.SetDocument(m_Document);
     m_ResultWin.CreateFonts();
     m_GraphicWin.SetHost(&m_GraphicHost);
     m_GraphicWin.Create(nullptr, "Graphic Window", WS_CHILD | WS_VISIBLE | WS_BORDER, viewRect, this, IDC_GRAPHICWIN);

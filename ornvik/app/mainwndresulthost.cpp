@@ -25,7 +25,6 @@
 #include "ornvik/program/evaltol.h"
 #include "ornvik/program/featcharacteristics.h"
 
-CFeatureHost& CMainWndResultHost::GetFeatureHost() { return m_document; }
 void CMainWndResultHost::SaveRecoveryFile() { m_wnd.m_MeasureHost.SaveRecoveryFile(); }
 void CMainWndResultHost::OnStopAutoRun() { m_wnd.OnStopAutoRun(); }
 const CGraphicSelection& CMainWndResultHost::GetGraphicSelection() const { return m_wnd.m_GraphicWin.m_Selection; }

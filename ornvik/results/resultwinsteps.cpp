@@ -64,7 +64,7 @@ constexpr GlobalSwitch kGlobalSwitches[] = {
 void ResultWin::OnRecallFeature(UINT id) {
     if (!m_pMainWnd) return;
     m_pMainWnd->CloseProfiler();
-    MainObject* program = m_pMainWnd->GetFeatureHost().GetProgramObject(1);
+    MainObject* program = m_pDocument->GetProgramObject(1);
     const CGraphicSelection& selection = m_pMainWnd->GetGraphicSelection();
     // The recalls append steps and may pick again: the picks are taken first.
     std::vector<int> picks;
