@@ -95,6 +95,7 @@ void MainWnd::ComposeParts() {
     m_GraphicWin.SetRunStatus(m_Document.runStatus);
     m_GraphicWin.SetPcs(m_Document.pcs);
     m_Construct.SetSettings(m_settings);
+    m_StatusWnd.SetPcs(m_Document.pcs);
 }
 
 void MainWnd::ReleaseParts() {

@@ -70,7 +70,7 @@ void CMainWndProbeHost::ShowPlanePoints(const std::vector<CPlaneGeometry::Record
         for (int i = 0; i < 3; ++i) table[k].xyz[i] = points[k].position[i] / unitFactor;
         table[k].marker = points[k].status;
     }
-    CQuickView view(&m_wnd);
+    CQuickView view(m_document.pcs, &m_wnd);
     view.m_nMode = CQuickView::kAutoPlanePoints;
     view.SetPointArray(table.data(), int(table.size()), 5);
     view.SetUnitFactor(unitFactor);

@@ -70,7 +70,7 @@ void CMainWndUpdates::OnUpdateOrnTolForm(CCmdUI* pCmdUI) {
     }
     const ent_tp* last = m_wnd.GetFeature(-1, true, false);
     bool enable = false;
-    if (last && last->pcsSlot == CurrentPcsSlot) {
+    if (last && last->pcsSlot == m_document.pcs.current) {
         switch (last->kind) {
         case 1: {
             const char plane = last->GetPlaneLetter();

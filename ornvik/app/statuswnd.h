@@ -11,6 +11,7 @@
 #include "framework/gui/wnd.h"
 
 class CDC;
+class CPcsTable;
 class CRAxisWnd;
 
 // One text as a paint draws it.
@@ -37,6 +38,8 @@ public:
 
     StatusWnd();
     ~StatusWnd() override;
+    // The coordinate systems whose current one the band names; set before the window shows.
+    void SetPcs(const CPcsTable& pcs) { m_pPcs = &pcs; }
 
     // An empty text puts back the last text set, undoing a flash's text.
     void SetStatusText(const CString& text);
@@ -93,4 +96,5 @@ private:
     // The fonts of texts that had to shrink, by font and height.
     std::map<std::pair<int, int>, std::unique_ptr<CFont>> m_fittedFonts;
     std::vector<CStatusText> m_painted;
+    const CPcsTable* m_pPcs = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "ornvik/ui/cdialogdefault.h"
 
 class CConstructHost;
+class CPcsTable;
 class ent_tp;
 
 class CFeatureRecall : public CDialogDefault {
@@ -42,8 +43,9 @@ public:
     static constexpr int kOptionIds[8] = {IDC_OPTION_X,  IDC_OPTION_Y,  IDC_OPTION_Z,  IDC_OPTION_3D,
                                           IDC_TANGENT_1, IDC_TANGENT_2, IDC_TANGENT_3, IDC_TANGENT_4};
 
-    // The host compensates the previewed points for the stylus tip; without one they stay as probed.
-    explicit CFeatureRecall(CWnd* pParent = nullptr, const CConstructHost* host = nullptr);
+    // The host compensates the previewed points for the stylus tip; without one they stay as probed. The
+    // previews are given in pcs's current system.
+    explicit CFeatureRecall(const CPcsTable& pcs, CWnd* pParent = nullptr, const CConstructHost* host = nullptr);
     ~CFeatureRecall() override;
 
     void SetRange(int first, int last, UINT promptId);
@@ -116,6 +118,7 @@ private:
     void PreviewSlot();
 
     const CConstructHost* m_pHost;
+    const CPcsTable& m_pcs;
 
     CSliderCtrl* m_pSlider = nullptr;
     CToolTipCtrl m_ToolTip;

@@ -208,7 +208,7 @@ void CConstructPart::ImportPolyline(const CString&) {
 // ---- Feature selection --------------------------------------------------------------------------------
 
 void CConstructPart::OnFeatureSelectionTool() {
-    CFeatureSelection dialog(*this, FeatureHost().runStatus);
+    CFeatureSelection dialog(*this, FeatureHost().pcs, FeatureHost().runStatus);
     dialog.m_nPcsCount = FeatureHost().pcs.counter;
     dialog.m_nCurrentPcs = FeatureHost().pcs.Record(FeatureHost().pcs.current).number;
     if (dialog.DoModal() != IDOK) return;
@@ -230,7 +230,7 @@ void CConstructPart::OnFeatureSelectionTool() {
 
 int CConstructPart::ChooseJumpFeature(CWnd* pParent) {
     FeatureHost().ClearSelection();
-    CFeatureSelection dialog(*this, FeatureHost().runStatus, pParent);
+    CFeatureSelection dialog(*this, FeatureHost().pcs, FeatureHost().runStatus, pParent);
     dialog.m_nPcsCount = FeatureHost().pcs.counter;
     dialog.m_nCurrentPcs = FeatureHost().pcs.Record(FeatureHost().pcs.current).number;
     dialog.m_bJumpMode = 1;

@@ -51,8 +51,8 @@ BEGIN_MESSAGE_MAP(CFeatImportRawData, CDialogDefault)
     ON_BN_CLICKED(IDC_BUILD_RECORDS, OnBuildRecords)
 END_MESSAGE_MAP()
 
-CFeatImportRawData::CFeatImportRawData(CGraphicWin* graphics, CWnd* parent)
-    : CDialogDefault(IDD, parent), m_pGraphics(graphics) {}
+CFeatImportRawData::CFeatImportRawData(CGraphicWin* graphics, const CPcsTable& pcs, CWnd* parent)
+    : CDialogDefault(IDD, parent), m_pGraphics(graphics), m_pcs(pcs) {}
 
 CFeatImportRawData::~CFeatImportRawData() = default;
 
@@ -110,7 +110,7 @@ void CFeatImportRawData::OnBuildRecords() {
     if (!m_pass.records || m_pass.records->GetSize() == 0) return;
     CFeatureHost* host = GetFeatureHost();
     MainObject* program = host ? host->GetProgramObject(1) : nullptr;
-    if (!program || program->AddImportedFeatures(*m_pass.records) == 0) return;
+    if (!program || program->AddImportedFeatures(*m_pass.records, m_pcs) == 0) return;
     host->FillResults(1, 1, 0);
     if (m_pGraphics) m_pGraphics->OnRedraw();
 }
@@ -127,7 +127,7 @@ bool CFeatImportRawData::ImportFile(const CString& path) {
 }
 
 void CFeatImportRawData::BuildRecords() {
-    m_pass.BuildRecords(*m_pStore);
+    m_pass.BuildRecords(*m_pStore, m_pcs.current);
     FillTree();
     ShowState();
 }

@@ -8,6 +8,7 @@
 #include "ornvik/ui/treectrlsub.h"
 
 class CGraphicWin;
+class CPcsTable;
 
 class CFeatImportRawData : public CDialogDefault {
     DECLARE_DYNAMIC(CFeatImportRawData)
@@ -17,8 +18,9 @@ public:
         IDC_IMPORT_FILE = 1000, IDC_LOAD_LAST = 1001, IDC_VIEW_FILE = 1002, IDC_BUILD_RECORDS = 1003,
     };
 
-    // The graphics window is redrawn when features are added; null for none.
-    explicit CFeatImportRawData(CGraphicWin* graphics, CWnd* parent = nullptr);
+    // The graphics window is redrawn when features are added; null for none. The records are made in
+    // pcs's current system.
+    CFeatImportRawData(CGraphicWin* graphics, const CPcsTable& pcs, CWnd* parent = nullptr);
     ~CFeatImportRawData() override;
 
     BOOL OnInitDialog() override;
@@ -46,4 +48,5 @@ private:
     void ShowState();
 
     CGraphicWin* m_pGraphics;
+    const CPcsTable& m_pcs;
 };

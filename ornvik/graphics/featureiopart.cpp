@@ -12,7 +12,7 @@ BEGIN_MESSAGE_MAP(CFeatureIoPart, CCmdTarget)
 END_MESSAGE_MAP()
 
 void CFeatureIoPart::OnImportFeatureFile() {
-    CFeatImportRawData dlg(&m_graphics, nullptr);
+    CFeatImportRawData dlg(&m_graphics, m_graphics.Pcs(), nullptr);
     dlg.DoModal();
 }
 

@@ -157,7 +157,7 @@ void CMeasurePart::CompleteSlotWeb() {
     ent_tp* record = NewSlotRecord(Document(), 'W');
     record->block.slot.approach1 = systemState.approachDir1;
     record->block.slot.approach2 = systemState.approachDir2;
-    if (!record->ClassifySlotWeb()) {
+    if (!record->ClassifySlotWeb(Pcs())) {
         delete record;
         Session().ClearHits();
         return;

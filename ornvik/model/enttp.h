@@ -12,6 +12,7 @@
 
 class CDataArray;
 class CMeasureSession;
+class CPcsTable;
 class CPmacArray;
 class CFeatPoint;
 class CFeatCircle;
@@ -158,8 +159,8 @@ public:
     bool ComputeFourPointIntersect();
     // Degrees 0 to 180; 0 with fewer than four hits.
     double GetIntersectAngle() const;
-    // False, storing nothing, with fewer than two hits.
-    bool ClassifySlotWeb();
+    // False, storing nothing, with fewer than two hits. The hits are compensated in pcs's current system.
+    bool ClassifySlotWeb(const CPcsTable& pcs);
     bool RefitBoundaryPlane();
     // 1 solved, -6 rejected, -1 without three points.
     int FitCircleToExtremePoints(double centre[3], double& radius, int mode) const;
@@ -207,12 +208,12 @@ public:
     // Features from imported definition records (importfeatures.cpp): true when the feature took the
     // record. Points and circles become measured steps, the output statements change the current
     // program's output selections; lines, spheres, cones and cylinders are refused after taking a feature
-    // number, planes and any other record before.
-    bool LoadFromImportRecord(const CObject& record);
-    int InitImportedStep();
-    int LoadImportPoint(const CFeatPoint& record);
-    int LoadImportCircle(const CFeatCircle& record);
-    int LoadImportAction(const CFeatAction& record);
+    // number, planes and any other record before. The feature is made in pcs's current system.
+    bool LoadFromImportRecord(const CObject& record, const CPcsTable& pcs);
+    int InitImportedStep(const CPcsTable& pcs);
+    int LoadImportPoint(const CFeatPoint& record, const CPcsTable& pcs);
+    int LoadImportCircle(const CFeatCircle& record, const CPcsTable& pcs);
+    int LoadImportAction(const CFeatAction& record, const CPcsTable& pcs);
     // The output selection, and the print-exception and SPC rows from the second and third selection.
     void SetImportFlags(DWORD outputs, DWORD printOutputs, DWORD spcOutputs);
     int GetEvaluationState() const { return 1; }

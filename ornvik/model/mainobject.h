@@ -8,6 +8,7 @@
 #include "ornvik/model/featoutput.h"
 
 class CDataArray;
+class CPcsTable;
 class CSystemDefaultData;
 class CViewAttrib;
 class IwExtent3d;
@@ -133,8 +134,9 @@ public:
     // without create when it has none.
     CDataArray* ClearanceRecords(bool create);
     const CDataArray* ClearanceRecords() const;
-    // A step for every import record the feature takes, appended and shown; the number appended.
-    int AddImportedFeatures(const CDataArray& records);
+    // A step for every import record the feature takes, appended and shown, in pcs's current system; the
+    // number appended.
+    int AddImportedFeatures(const CDataArray& records, const CPcsTable& pcs);
 
     // The attributes waiting for the next step.
     void CreateDataArray();

@@ -234,7 +234,7 @@ void CLibraryPage::InsertEntry(CLibraryHost& host, CLibraryPage* page, const COb
             } else if (copy->kind != kKindSlot) {
                 taughtPath = false;
             }
-            if (copy->motionPath) transform.TransformMotionPath(LibraryMode::Insert, pcsSeen, *copy, shift);
+            if (copy->motionPath) transform.TransformMotionPath(LibraryMode::Insert, pcsSeen, *copy, shift, features.pcs.current);
             if (!copy->attributes) copy->CreateDataArray();
             if (taughtPath) MoveTaughtPathInto(features, *copy);
             host.AddFeature(copy);

@@ -127,7 +127,7 @@ void CProgramRun::OnFileRun() {
     m_bDccRun = m_host.IsDccSelected();
 
     if (m_bDccRun && systemState.motionTest &&
-        !CQuickViewPart::CheckMotionMapBeforeRun(master ? master : features.GetProgramObject(1), m_host.Window()))
+        !CQuickViewPart::CheckMotionMapBeforeRun(master ? master : features.GetProgramObject(1), features.pcs, m_host.Window()))
         return;
     if (m_bDccRun && features.partLocated) {
         if (!Motion().CheckDccReady()) return;

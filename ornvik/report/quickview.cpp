@@ -125,7 +125,9 @@ std::vector<const hit_tp*> Points(const ent_tp& step) {
     return points;
 }
 
-void ToPcs(double out[3], const double in[3], const ent_tp& step) { McsToPcs(out, in, std::int16_t(step.pcsSlot), 1); }
+void ToPcs(const CPcsTable& pcs, double out[3], const double in[3], const ent_tp& step) {
+    pcs.McsToPcs(out, in, std::int16_t(step.pcsSlot), 1);
+}
 
 // Axis places by a plane letter: 'A' X and Y, 'B' Y and Z, 'C' Z and X; none for another.
 bool PlaneAxes(char letter, int& first, int& second) {
@@ -153,7 +155,8 @@ std::vector<int> ReportedAxes(char code) {
 const char* const kAxisPlaces[] = {"X : %s", "Y : %s", "Z : %s"};
 }  // namespace
 
-CQuickView::CQuickView(CWnd* pParent) : CDialogDefault(IDD, pParent), m_pProgram(CurrentProgram()) {}
+CQuickView::CQuickView(const CPcsTable& pcs, CWnd* pParent)
+    : CDialogDefault(IDD, pParent), m_pProgram(CurrentProgram()), m_pcs(pcs) {}
 
 CQuickView::~CQuickView() = default;
 
@@ -222,7 +225,7 @@ void CQuickView::ListFeature(const ent_tp& n) {
     Separator();
 
     const int slot = n.pcsSlot;
-    const int number = slot >= 0 && slot < kPcsSlotCount ? PcsTable[slot].number : slot;
+    const int number = slot >= 0 && slot < kPcsSlotCount ? m_pcs.records[slot].number : slot;
     const CString name = number == 0    ? AfxLoadString(kIdsMcs)
                          : number == -1 ? AfxLoadString(kIdsIcs)
                                         : AfxFormatStringId(kIdsPcs, number);
@@ -432,7 +435,7 @@ void CQuickView::ListPlane(const ent_tp& n) {
         const double along = VecDot(offset, unit, 3);
         // The sign is that of the offset's largest component, which follows the dominant axis of the normal.
         const double distance = along * unit[dominant] < 0.0 ? -std::fabs(along) : std::fabs(along);
-        ToPcs(p, corrected, n);
+        ToPcs(m_pcs, p, corrected, n);
         AddLine(FormatString("X: %s, \tY: %s, \tZ: %s, \tD: %s, \tProbe: %d", f.Scaled(p[0], f.fine).c_str(),
                              f.Scaled(p[1], f.fine).c_str(), f.Scaled(p[2], f.fine).c_str(),
                              f.Scaled(distance, f.fine).c_str(), int(hit->stylusId)));
@@ -607,8 +610,8 @@ void CQuickView::ListSlot(const ent_tp& n) {
     auto side = [&](const char* heading, std::size_t first) {
         if (points.size() < first + 2) return;
         double a[3], b[3];
-        ToPcs(a, points[first]->point, n);
-        ToPcs(b, points[first + 1]->point, n);
+        ToPcs(m_pcs, a, points[first]->point, n);
+        ToPcs(m_pcs, b, points[first + 1]->point, n);
         if (normal >= 0) a[normal] = b[normal] = 0.0;
         Separator();
         AddLine(heading);
@@ -657,7 +660,7 @@ void CQuickView::ListCapturedPoints(const ent_tp& n, const std::function<double(
             AddLine("Captured Data Points (Ball Centers)");
         }
         double p[3];
-        ToPcs(p, hit->point, n);
+        ToPcs(m_pcs, p, hit->point, n);
         const CString shownDeviation =
             deviation ? FormatString(", \tDev. %s", f.Scaled(deviation(p), f.fine).c_str()) : CString();
         AddLine(FormatString("\t#%d\tX: %s,\tY: %s,\tZ: %s%s, \tPr: %d", ++counter, f.Scaled(p[0], f.fine).c_str(),
@@ -683,7 +686,7 @@ void CQuickView::ListCoordinateSystems() {
     AddLine("Coordinate System Viewer");
     Separator();
     for (int slot = 0; slot < kPcsSlotCount; ++slot) {
-        const view_tp& cs = PcsTable[slot];
+        const view_tp& cs = m_pcs.records[slot];
         AddLine(FormatString("Position Number : %d", slot));
         AddLine(cs.number == -1 ? CString("ICS") : FormatString("PCS #%d", int(cs.number)));
         AddLine("Origin    : " + Triple(cs.origin, decimals));

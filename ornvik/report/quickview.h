@@ -8,6 +8,7 @@
 #include "framework/core/cstring.h"
 #include "ornvik/ui/cdialogdefault.h"
 
+class CPcsTable;
 class MainObject;
 class ent_tp;
 
@@ -31,7 +32,8 @@ public:
         kProgramStatistics = 7,
     };
 
-    explicit CQuickView(CWnd* pParent = nullptr);
+    // pcs: the coordinate systems the lists are given in.
+    explicit CQuickView(const CPcsTable& pcs, CWnd* pParent = nullptr);
     ~CQuickView() override;
 
     BOOL OnInitDialog() override;
@@ -100,4 +102,7 @@ private:
     int m_nEndIndex = 0;
     int m_nStartIndex = 0;
     std::vector<CString> m_lines;
+
+private:
+    const CPcsTable& m_pcs;
 };

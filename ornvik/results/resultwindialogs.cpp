@@ -92,7 +92,7 @@ void ResultWin::OnRecallFcs() {
     int chosen = current;
     if (m_pMainWnd->ChooseFcs(current, chosen) != IDOK || chosen == current) return;
     step->block.step.stepValue = std::int16_t(chosen);
-    const int pcs = IsPcsSlot(step->pcsSlot) ? PcsRecord(step->pcsSlot).number : 0;
+    const int pcs = IsPcsSlot(step->pcsSlot) ? m_pPcs->Record(step->pcsSlot).number : 0;
     step->SetStepText(FormatString("Recalled FCS %d and established as PCS %d.", chosen, pcs).Left(kStepTextChars));
     Refresh(false);
     COrnMessageDlg box(AfxGetMainWnd());

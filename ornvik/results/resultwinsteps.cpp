@@ -103,7 +103,7 @@ void ResultWin::OnPointDirection(UINT id) {
                          point->block.point.rawPoint[2]};
     TheStylusDb().CompensateByDirection(machine, point->pcsSlot, point->stylusId, direction, 0);
     for (int i = 0; i < 3; ++i) point->block.point.point[i] = machine[i];
-    McsToPcs(point->location, machine, std::int16_t(point->pcsSlot), 1);
+    m_pPcs->McsToPcs(point->location, machine, std::int16_t(point->pcsSlot), 1);
     Refresh(true);
     m_pMainWnd->AddEditHistoryEntry(FormatString("%d %s", int(point->featureNumber),
                                                  AfxLoadString(IDS_CHANGE_POINT_DIRECTIONS).c_str()));
