@@ -45,6 +45,10 @@ void MainWnd::ComposeParts() {
     m_Machine.SetCoordSys(m_CoordSys);
     m_Machine.SetRunStatus(m_Document.runStatus);
     m_Machine.SetPcs(m_Document.pcs);
+    m_Document.digitalIO = &m_Machine.DigitalIO();
+    m_settings.SetDigitalIO(m_Machine.DigitalIO());
+    m_Program.SetDigitalIO(m_Machine.DigitalIO());
+    m_ProgramRun.SetDigitalIO(m_Machine.DigitalIO());
     m_PimBar.SetPcs(m_Document.pcs);
     m_CoordSys.SetMeasure(m_Measure);
     m_CoordSys.SetMachine(m_Machine);

@@ -252,7 +252,7 @@ void MainWnd::OnStopAutoRun() {
     m_pRetiredDccErrorDlg.reset();
     m_Program.Edit().EndInsertMode();
     ReloadToolBar(kFeatureBar);
-    systemState.digitalIO.SetValue(systemState.digitalIO.GetValue() & ~kDigitalLatches);
+    m_Machine.DigitalIO().SetValue(m_Machine.DigitalIO().GetValue() & ~kDigitalLatches);
     if (m_Document.pendingPath && m_Document.pendingPath->GetSize() > 0 &&
         AfxMessageBox(AfxLoadString(kClearMotionMap).c_str(), MB_YESNO | MB_ICONEXCLAMATION) == IDYES) {
         delete m_Document.pendingPath;

@@ -8,6 +8,7 @@
 #include "framework/core/trace.h"
 #include "framework/core/tracelog.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/model/digitalioflags.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/ui/dateformat.h"
 #include "framework/gui/msgbox.h"
@@ -193,7 +194,6 @@ void CMainWndSettings::LoadSystemSettings() {
     general.SetBits(kDms, COrnvikApp::GetProfileBool(kSystem, "dms", 0));
     general.SetBits(kPolar, COrnvikApp::GetProfileBool(kSystem, "pol", 0));
     general.SetBits(kClearedAtLoad, false);
-    systemState.droOn = COrnvikApp::GetProfileBool(kSystem, "DRO On", false);        // read by the on-screen read-out
     systemState.displayOn = COrnvikApp::GetProfileBool(kSystem, "Display", false);  // read by the graphics
     m_bVector = COrnvikApp::GetProfileBool(kSystem, "Vector", false);
     systemState.machineFlags = CMMflags::WordFromProfileValue(GetDouble(kSystem, "cflags", CMMflags::kProfileDefault));
@@ -321,7 +321,7 @@ void CMainWndSettings::SaveProbeSystemSettings() {
 }
 
 void CMainWndSettings::ExchangeDigitalOptions(BOOL bLoad) {
-    DigitalIOFlags& flags = systemState.digitalIO;
+    DigitalIOFlags& flags = *m_digitalIO;
     if (bLoad) {
         flags.SetValue(DWORD(GetInt(kDigital, "Flags", 0)));
         return;

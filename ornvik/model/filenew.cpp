@@ -40,7 +40,6 @@ void ResetProgramWideState(CFeatureHost& host) {
     modes.SetBits(Bitflags::MMC | Bitflags::LMC | Bitflags::RFS | Bitflags::TaughtPath | Bitflags::Deleted, false);
     CMMflags& machine = systemState.machineFlags;
     machine.SetBits(CMMflags::OotExists | CMMflags::FileLock, false);
-    systemState.stylusWaitPending = 0;
     uniqueIdCounter = 0;
     systemState.controlFileName.Empty();
     host.runStatus.Clear();
@@ -87,7 +86,7 @@ bool StartInspection(CFeatureHost& host) {
             if (!host.programFileName.IsEmpty()) return true;
         }
         if (!host.runStatus.Active()) host.StopAutoRun();
-        const DigitalIOFlags& io = systemState.digitalIO;
+        const DigitalIOFlags& io = *host.digitalIO;
         if (!io.GetOption18() || !io.TestBits(DigitalIOFlags::StartLatch)) {
             if (EditReportHeader(host)) host.OnStylusCommand(ID_STYLUS_MANAGER);
         } else if (io.GetOption28()) {
@@ -136,12 +135,10 @@ int OnNew(CFeatureHost& host, UINT command) {
     host.displayPath.Empty();
     fastStartRun = CFastStartRun{};
     std::fill(std::begin(host.probeDirection), std::end(host.probeDirection), 0.0);
-    // The settings come back as stored, but the logs and the on-screen read-out stay as the operator set them.
+    // The settings come back as stored, but the logs stay as the operator set them.
     const DWORD logs = systemState.logFlags.GetWord();
-    const auto droOn = systemState.droOn;
     host.LoadSettings();
     systemState.logFlags.SetWord(logs);
-    systemState.droOn = droOn;
     // The table control reads a negative traverse speed as the back-off distance after a touch.
     host.SetTraverseSpeed(-backOff);
     ResetProgramWideState(host);
@@ -185,7 +182,7 @@ void OnResetProgram(CFeatureHost& host) {
     }
     host.ResetProgramWindows();
     OnNew(host, ID_NEW_INSPECTION);
-    const DigitalIOFlags& io = systemState.digitalIO;
+    const DigitalIOFlags& io = *host.digitalIO;
     if (!io.GetOption17() || !io.GetChannel(kSafeStageRequired)) return;
     if (!io.GetChannel(kSafeStageOutput))
         host.PostCommand(ID_PROGRAM_READY);

@@ -14,6 +14,7 @@
 
 class MainObject;
 class CPmacArray;
+class DigitalIOFlags;
 class ent_tp;
 
 // FeatureAdded is announced as a record is appended, before the code that made it has set its tolerances,
@@ -121,6 +122,8 @@ public:
     CRunStatus runStatus;
     // The part coordinate systems and the current one.
     CPcsTable& pcs = theProcessPcsTable;
+    // The machine's digital lines, which the start of an inspection reads; handed at composition.
+    const DigitalIOFlags* digitalIO = nullptr;
 
 private:
     MainObject* m_programs[3] = {nullptr, nullptr, nullptr};

@@ -14,27 +14,24 @@
 
 class ent_tp;
 
-// Touched only by the user-interface thread, except digitalIO, which the input/output poller shares.
+// Touched only by the user-interface thread.
 class SystemState {
 public:
     SystemState() = default;
     SystemState(const SystemState&) = delete;
     SystemState& operator=(const SystemState&) = delete;
 
-    CObArray errorTableX, errorTableY, errorTableZ;  // the per-axis linear error table
     Bitflags generalFlags;                            // the current modes
     CMMflags machineFlags;
     CPairTypeFlags recognisedTypes;
     CFeatTypeFlags probeDirections;  // per hit 0x100 +X, 0x200 -X, 0x400 +Y, 0x800 -Y, 0x1000 +Z, 0x2000 -Z
     ReportFlags reportFilter;
-    DigitalIOFlags digitalIO;
     CLogFlags logFlags;
     COleDateTime inspectionTime;
     int blending = 0;
     int tolFormatDefault = 0;
     int useOotError = 0;
     int motionTest = 0;
-    int manualHomeSet = 0;
     BYTE beeperOn = 0;
     BYTE displayHits = 0;
     BYTE insideSize = 0;  // size reporting: inside (ID/IR) when 1
@@ -42,13 +39,10 @@ public:
     BYTE tolerancingOn = 0;
     BYTE displayOn = 0;
     BYTE outputSuppressed = 0;  // the results list adds no rows of features while set
-    BYTE droOn = 0;
-    BYTE stylusWaitPending = 0;
     BYTE promptPending = 0;
     BYTE reportOotOnly = 0;
     BYTE reportTaggedOnly = 0;
     BYTE reportSpcOnly = 0;
-    BYTE cmmHealthy = 0;
     BYTE pcsPending = 0;
     BYTE libraryLock = 0;
     // While a library insertion replays a coordinate-system step, its commands take their values from
@@ -56,9 +50,7 @@ public:
     BYTE libraryReplay = 0;
     const ent_tp* replayedStep = nullptr;
     BYTE firstRunPending = 0;
-    BYTE headState[3] = {0, 0, 0};  // probe-head status C, E, M
     BYTE hardProbeSupport = 0;
-    BYTE indexingHead = 0;
     char workingPlane = 0;
     char secondPlane = 0;
     char approachDir1 = 0;

@@ -13,6 +13,7 @@
 #include "ornvik/machine/signalsounds.h"
 #include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
+#include "ornvik/model/digitalioflags.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/report/archivedbtools.h"
 #include "ornvik/report/archivefilesupport.h"
@@ -169,7 +170,7 @@ int CProgramPart::SaveNumberedArchiveCopy() {
 
 void CProgramPart::OnRestartOptions() {
     CFeatureHost& features = m_host.Features();
-    if (systemState.digitalIO.GetOption28()) {
+    if (m_digitalIO->GetOption28()) {
         features.ShowProgramReady(0);
         features.ShowProgramReady(kStandbyScreen);
         return;

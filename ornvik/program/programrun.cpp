@@ -19,6 +19,7 @@
 #include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/measureforrun.h"
+#include "ornvik/model/digitalioflags.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/probeforrun.h"
 #include "ornvik/probe/probesheet.h"
@@ -164,7 +165,7 @@ void CProgramRun::OnFileRun() {
     int repeat = ProfileInt("Showcode", "Showmode", 0);
     const int autoCycle = ProfileInt(kSettings, "AutoCycle Mode", 0);
     if (repeat > 0) systemState.serialNumber.Format("%d", repeat);
-    const bool skipHeader = systemState.digitalIO.GetOption18() && systemState.digitalIO.GetOption19();
+    const bool skipHeader = m_pDigitalIO->GetOption18() && m_pDigitalIO->GetOption19();
     if (!skipHeader && repeat <= 0 && !autoCycle) {
         CRunHeaderTexts texts = m_host.CurrentRunHeader();
         const int answer = m_pRunOutputs->ShowRunHeader(texts, !m_run.runCompleted);
@@ -195,7 +196,7 @@ void CProgramRun::OnFileRun() {
     systemState.inspectionTime = COleDateTime::GetCurrentTime();
     m_run.nextPos = m_run.currentPos = master->steps->GetHeadPosition();
     Features().runStatus.Start(master->steps->GetCount());
-    systemState.digitalIO.ClearTopBits();
+    m_pDigitalIO->ClearTopBits();
     if (m_run.loopTarget != -1) SeekLoopTarget(*master);
     if (m_bDccRun && features.partLocated) {
         m_pMachine->ActivateModeDCC(kReasonRunDcc);
@@ -340,7 +341,7 @@ LRESULT CProgramRun::OnAutoStep() {
     }
     auto* record = static_cast<ent_tp*>(master->steps->GetNext(m_run.nextPos));
     if (!record) return 0;
-    if (systemState.digitalIO.GetOption23()) m_host.StartRunWatchdog(kRunWatchdogMs);
+    if (m_pDigitalIO->GetOption23()) m_host.StartRunWatchdog(kRunWatchdogMs);
     if (StartStepMotion(record) == 1) {
         m_run.nextPos = m_run.currentPos;
         return 0;
@@ -433,7 +434,7 @@ void CProgramRun::EndProgramRun() {
     LeaveRun();
     RestoreQuickPcs();
     m_pMachine->CloseGenMsgBox();
-    if (!systemState.digitalIO.GetOption17()) m_pRunOutputs->OfferRestart();
+    if (!m_pDigitalIO->GetOption17()) m_pRunOutputs->OfferRestart();
 }
 
 void CProgramRun::LeaveRun() {

@@ -160,7 +160,7 @@ TEST_F(FileNewTest, ThePendingFileIsOpenedInsteadOfAFreshStart) {
 
 TEST_F(FileNewTest, TheProgramResetEmptiesTheProgramBeforeItsFreshStart) {
     ProgramInProgress();
-    systemState.digitalIO.SetValue(DigitalIOFlags::Installed | DigitalIOFlags::Active | DigitalIOFlags::SafeStage);
+    digitalIO.SetValue(DigitalIOFlags::Installed | DigitalIOFlags::Active | DigitalIOFlags::SafeStage);
     OnResetProgram(host);
     ExpectFreshProgram();
     EXPECT_TRUE(boxes.empty());
