@@ -169,7 +169,7 @@ void CMainWndSettings::ReportUnusableSettings() {
 }
 
 void CMainWndSettings::LoadSystemSettings() {
-    systemState.inspectionDate = FormatNow(kDateTime);
+    m_Host.header.inspectionDate = FormatNow(kDateTime);
     systemState.approachDir1 = '5';
     systemState.workingPlane = '3';
     m_Host.runStatus.Clear();
@@ -186,8 +186,8 @@ void CMainWndSettings::LoadSystemSettings() {
         WriteOptionWord();
         WriteInt(kSystem, "cflags settings", 0);
     }
-    systemState.companyName = AfxGetProfile().GetProfileString(kSystem, "Rprt Comp Name", "");  // read by the reports
-    systemState.ootMessageFlag = GetInt(kSystem, "OOT Msg Flag", 0);
+    m_Host.header.companyName = AfxGetProfile().GetProfileString(kSystem, "Rprt Comp Name", "");  // read by the reports
+    m_Host.reportState.ootMessageFlag = GetInt(kSystem, "OOT Msg Flag", 0);
     systemState.tolerancingOn = COrnvikApp::GetProfileBool(kSystem, "Tol", false);
     Bitflags& general = systemState.generalFlags;
     general.SetBits(kMetric, COrnvikApp::GetProfileBool(kSystem, "uom", 0));
@@ -238,7 +238,7 @@ void CMainWndSettings::SaveSystemSettings() {
     WriteDouble(kSystem, "Multipoint Error Limit", multipointErrorLimit);
     WriteInt(kSystem, "Use OOT Error", systemState.useOotError);
     COrnvikApp::WriteProfileBool(kSystem, "Display", int(systemState.displayOn));
-    WriteInt(kSystem, "OOT Msg Flag", systemState.ootMessageFlag);
+    WriteInt(kSystem, "OOT Msg Flag", m_Host.reportState.ootMessageFlag);
     WriteInt(kSystem, "date format", dateOrder);
     COrnvikApp::WriteProfileBool(kSystem, "Vector", m_bVector);
     COrnvikApp::WriteProfileBool(kSystem, "Use Default Path", int(m_Host.useDefaultPath));

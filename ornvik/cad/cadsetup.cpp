@@ -103,7 +103,7 @@ ent_tp* CCadPart::NewNumberedStep(std::int16_t kind) {
     ++features.featureCount;
     ++features.lastFeatureNumber;
     step->featureNumber = features.lastFeatureNumber;
-    step->locked = systemState.libraryLock;
+    step->locked = features.libraryLock;
     return step;
 }
 

@@ -170,7 +170,7 @@ void CConstructPart::ImportPolyline(const CString&) {
     record->approachDirection = 'S';
     record->plane = '5';
     record->flags = systemState.generalFlags.GetWord();
-    record->locked = systemState.libraryLock;
+    record->locked = features.libraryLock;
     record->pcsSlot = FeatureHost().pcs.current;
     record->stylusId = std::int16_t(GetCurrentStylusId(features));
     record->AssignUniqueId(FeatureHost().runStatus.Active());

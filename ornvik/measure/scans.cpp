@@ -76,7 +76,7 @@ void CMeasurePart::CreateScanFeature(int origin, bool removeBelow, double zLimit
     r->method = 'S';
     r->approachDirection = systemState.approachDir1;
     r->methodId = ID_PROBE_SCAN;
-    r->locked = systemState.libraryLock;
+    r->locked = features.libraryLock;
     r->pcsSlot = Pcs().current;
     r->tolFormat = systemState.tolFormatDefault;
     r->plane = r->axisCode = systemState.workingPlane;

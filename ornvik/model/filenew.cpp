@@ -44,12 +44,11 @@ void ResetProgramWideState(CFeatureHost& host) {
     systemState.controlFileName.Empty();
     host.runStatus.Clear();
     modes.SetBits(Bitflags::PcsStatus, true);
-    systemState.pcsPending = 0;
     systemState.hardProbeSupport = BYTE(AfxGetProfile().GetProfileInt("PROBE SYSTEM", "Hard Probe Support", 0));
     host.insertContinue = 0;
-    systemState.headerText1.Empty();
-    systemState.headerText2.Empty();
-    systemState.headerText3.Empty();
+    host.header.headerText1.Empty();
+    host.header.headerText2.Empty();
+    host.header.headerText3.Empty();
     machine.SetBits(CMMflags::AutoIpAvailable, false);
     host.ShowSelectionStatus();
     displayPrecision = UnitPrecision(modes.TestBits(Bitflags::Metric));
@@ -69,7 +68,7 @@ MainObject* MakeHeaderSteps(CFeatureHost& host) {
     AddFeature(host, NewHeaderRecord(host));
     MainObject* program = host.GetProgramObject(1);
     program->dirty = 0;
-    program->SetHeaderField(0, CString(), 0, host.runStatus.Active());
+    program->ResetHeaderFields(host.header);
     return program;
 }
 
@@ -98,7 +97,7 @@ bool StartInspection(CFeatureHost& host) {
         // The header's file-name field takes the title of the path shown, so that goes first.
         host.displayPath = host.pendingFileName;
         host.programFileName = host.pendingFileName;
-        host.GetProgramObject(1)->LoadHeaderFields();
+        host.GetProgramObject(1)->LoadHeaderFields(host.header);
         SaveHeaderFields(host);
         host.AddMissingStyli();
         host.FillResults(0, 1, 0);
@@ -122,7 +121,7 @@ int OnNew(CFeatureHost& host, UINT command) {
     host.WriteTraceLog(LOG_GENERAL | LOG_DCC | LOG_MPDATA, "Ornvik New Inspection File", "MainWnd::OnNew", 0, 0);
     host.ResetMeasuringState();
     host.ReloadStylusDatabase(false);
-    systemState.firstRunPending = 1;
+    host.firstRunPending = 1;
     host.ClearCadData();
     host.ResetGraphics();
     host.RefreshGraphics();

@@ -9,6 +9,7 @@
 
 class CDataArray;
 class CPcsTable;
+struct CProgramHeader;
 class CSystemDefaultData;
 class CViewAttrib;
 class IwExtent3d;
@@ -115,9 +116,12 @@ public:
     void CreateHeaderStep();
 
     // The report-header fields.
-    void LoadHeaderFields() const;
+    void LoadHeaderFields(CProgramHeader& header) const;
+    // The header texts as the settings left them, fixtures empty; a program with a first step gets the
+    // field steps behind it.
+    void ResetHeaderFields(CProgramHeader& header);
     // A run (running) keeps the stored program's operator, date, note and fixture fields.
-    bool SetHeaderField(int code, const CString& text, int mode, bool running);
+    bool SetHeaderField(int code, const CString& text, bool running);
     void InsertHeaderFieldStep(int code, const CString& text);
 
     // The values kept on the first step.

@@ -206,7 +206,7 @@ void RefreshProgramState(CFeatureHost& host, bool takeModes) {
     if (!program || !program->steps) return;
     host.featureCount = 0;
     host.lastFeatureNumber = 0;
-    if (!host.runStatus.Active()) program->LoadHeaderFields();
+    if (!host.runStatus.Active()) program->LoadHeaderFields(host.header);
     CObList& steps = *program->steps;
     for (POSITION pos = steps.GetHeadPosition(); pos;) {
         POSITION at = pos;

@@ -27,7 +27,6 @@ public:
     CFeatTypeFlags probeDirections;  // per hit 0x100 +X, 0x200 -X, 0x400 +Y, 0x800 -Y, 0x1000 +Z, 0x2000 -Z
     ReportFlags reportFilter;
     CLogFlags logFlags;
-    COleDateTime inspectionTime;
     int blending = 0;
     int tolFormatDefault = 0;
     int useOotError = 0;
@@ -39,26 +38,14 @@ public:
     BYTE tolerancingOn = 0;
     BYTE displayOn = 0;
     BYTE outputSuppressed = 0;  // the results list adds no rows of features while set
-    BYTE promptPending = 0;
     BYTE reportOotOnly = 0;
     BYTE reportTaggedOnly = 0;
     BYTE reportSpcOnly = 0;
-    BYTE pcsPending = 0;
-    BYTE libraryLock = 0;
-    // While a library insertion replays a coordinate-system step, its commands take their values from
-    // replayedStep instead of asking.
-    BYTE libraryReplay = 0;
-    const ent_tp* replayedStep = nullptr;
-    BYTE firstRunPending = 0;
     BYTE hardProbeSupport = 0;
     char workingPlane = 0;
     char secondPlane = 0;
     char approachDir1 = 0;
     char approachDir2 = 0;
-    CString drawingNumber, partName, serialNumber, operatorName, inspectionDate, note;
-    CString headerText1, headerText2, headerText3;
-    CString companyName;
-    int ootMessageFlag = 0;  // the printed report's out-of-tolerance watermark
     CString inspectionDir;
     CString controlFileName;
     CString systemDir;

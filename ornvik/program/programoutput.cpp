@@ -68,13 +68,14 @@ void CProgramPart::SendResultsToOrnStat() {
     if (!program) return;
     // A fresh installation has no output folders yet.
     AfxEnsureFolder(PathFolder(CProgramStatDb::ProgramFilePath(programFileName)));
-    SendRunResults(*program, programFileName, CurrentRunStamp(m_host.Features().runStatus),
+    SendRunResults(*program, programFileName, CurrentRunStamp(m_host.Features().runStatus, m_host.Features().header),
                    [](const CString& text) { AfxMessageBox(text.c_str(), MB_ICONEXCLAMATION | MB_OK); });
 }
 
 int CProgramPart::SaveSpcFile(const CString& fileName) {
     AfxEnsureFolder(SpcFolder());
-    return WriteSpcFile(m_host.Features().GetProgramObject(1), GetProgramFileName(), fileName, CurrentSpcHeader());
+    const CFeatureHost& features = m_host.Features();
+    return WriteSpcFile(features.GetProgramObject(1), GetProgramFileName(), fileName, CurrentSpcHeader(features.header));
 }
 
 void CProgramPart::OnExportSpcData() {

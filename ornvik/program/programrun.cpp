@@ -160,11 +160,11 @@ void CProgramRun::OnFileRun() {
     features.FillResults(0, 1, 0);
     m_host.OpenRunStepViewer();
     features.session.ClearHits();
-    systemState.inspectionDate = COleDateTime::GetCurrentTime().Format();
+    features.header.inspectionDate = COleDateTime::GetCurrentTime().Format();
 
     int repeat = ProfileInt("Showcode", "Showmode", 0);
     const int autoCycle = ProfileInt(kSettings, "AutoCycle Mode", 0);
-    if (repeat > 0) systemState.serialNumber.Format("%d", repeat);
+    if (repeat > 0) features.header.serialNumber.Format("%d", repeat);
     const bool skipHeader = m_pDigitalIO->GetOption18() && m_pDigitalIO->GetOption19();
     if (!skipHeader && repeat <= 0 && !autoCycle) {
         CRunHeaderTexts texts = m_host.CurrentRunHeader();
@@ -193,7 +193,7 @@ void CProgramRun::OnFileRun() {
     Features().runStatus.Start(1);
     features.Announce(DocumentChange::RunStarted);
     SaveHeaderFields(features);
-    systemState.inspectionTime = COleDateTime::GetCurrentTime();
+    features.header.inspectionTime = COleDateTime::GetCurrentTime();
     m_run.nextPos = m_run.currentPos = master->steps->GetHeadPosition();
     Features().runStatus.Start(master->steps->GetCount());
     m_pDigitalIO->ClearTopBits();

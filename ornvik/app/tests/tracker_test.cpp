@@ -31,9 +31,9 @@ protected:
         m_savedOptions = systemState.machineFlags.GetWord();
         if (!Program().steps || Program().steps->IsEmpty()) m_frame->AddFeature(NewHeaderStep());
         m_frame->Document().programFileName = "/parts/PART7.OVK";
-        systemState.operatorName = "ANN";
-        systemState.serialNumber = "S9";
-        systemState.headerText1 = "F1";
+        m_frame->Document().header.operatorName = "ANN";
+        m_frame->Document().header.serialNumber = "S9";
+        m_frame->Document().header.headerText1 = "F1";
     }
     // The results window's fixture program under the name: 13 characteristics, one in zone 2 and two out
     // of tolerance.
