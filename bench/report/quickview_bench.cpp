@@ -34,7 +34,7 @@ void BM_CountMotionMapWarnings(benchmark::State& state) {
     }
     const CPcsTable pcs{};
     for (auto _ : state) {
-        CQuickView check(pcs);
+        CQuickView check(pcs, nullptr);
         check.m_pProgram = &program;
         benchmark::DoNotOptimize(check.CountMotionMapWarnings());
     }

@@ -100,6 +100,7 @@ void MainWnd::ComposeParts() {
     m_GraphicWin.SetPcs(m_Document.pcs);
     m_Construct.SetSettings(m_settings);
     m_StatusWnd.SetPcs(m_Document.pcs);
+    m_StatusWnd.SetDocument(m_Document);
 }
 
 void MainWnd::ReleaseParts() {

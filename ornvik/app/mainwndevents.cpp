@@ -91,7 +91,8 @@ void MainWnd::UpdateMachinePosition(double x, double y, double z, double r) {
     }
     StylusDb& db = TheStylusDb();
     const double compensated[3] = {x, y, z};
-    db.ApplyTipOffset(compensated, m_Machine.m_dCurrentPoint, db.GetCurrentId(), false, true, m_Document.runStatus.Active());
+    db.ApplyTipOffset(compensated, m_Machine.m_dCurrentPoint, db.GetCurrentId(), false, true,
+                      m_Document.runStatus.Active(), m_Document.session.command);
     // The read-out and the points taught from it are in the part's frame on the rotary table.
     double shown[3] = {m_Machine.m_dCurrentPoint[0], m_Machine.m_dCurrentPoint[1], m_Machine.m_dCurrentPoint[2]};
     RotaryWcs.RotatePoint(shown, r);

@@ -33,7 +33,7 @@ const CProfileModel* CMainWndResultHost::GetProfileModel() const { return m_wnd.
 void CMainWndResultHost::CloseProfiler() { m_wnd.CloseProfiler(); }
 void CMainWndResultHost::AddEditHistoryEntry(const CString& text) { m_wnd.m_MeasureHost.AddEditHistoryEntry(text); }
 int CMainWndResultHost::ChooseFeatureNumber(UINT promptId) {
-    CFeatureRecall dialog(m_document.pcs, &m_wnd, &m_wnd.m_ConstructHost);
+    CFeatureRecall dialog(m_document.pcs, &m_wnd, &m_wnd.m_ConstructHost, &m_document, &m_document);
     dialog.SetRange(1, m_document.lastFeatureNumber, promptId);
     if (dialog.DoModal() != IDOK) return 0;
     int number = 0;
@@ -95,7 +95,7 @@ void CMainWndResultHost::CircularProfile(int featureNumber) {
     m_wnd.m_pCommands->CircularProfile().CircularProfile(featureNumber);
 }
 void CMainWndResultHost::RunQuickView(ent_tp& step) {
-    CQuickView view(m_document.pcs, &m_wnd);
+    CQuickView view(m_document.pcs, &m_document, &m_wnd);
     view.m_pFeature = &step;
     view.DoModal();
 }

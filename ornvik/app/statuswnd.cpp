@@ -78,8 +78,7 @@ CString ToleranceFormatText() {
     return text;
 }
 
-CString StylusText() {
-    const CFeatureHost* host = GetFeatureHost();
+CString StylusText(const CFeatureHost* host) {
     const Stylus_tp* stylus = host ? host->GetCurrentStylus() : nullptr;
     const int number = stylus ? stylus->id : 0;
     return number < 1 ? AfxLoadString(kNoStylus) : AfxFormatStringId(kStylus, number);
@@ -160,7 +159,7 @@ CString StatusWnd::GetStatusLine() const {
     return FillParts(AfxLoadString(kStatusLine),
                      {CoordinateSystemText(*m_pPcs), AfxLoadString(flags.TestBits(Bitflags::Metric) ? kMetric : kInch),
                       AfxLoadString(flags.TestBits(Bitflags::Polar) ? kPolar : kCartesian),
-                      reduced ? CString() : ToleranceFormatText(), reduced ? CString() : StylusText(),
+                      reduced ? CString() : ToleranceFormatText(), reduced ? CString() : StylusText(m_pDocument),
                       clearanceCs < 1 ? CString() : AfxFormatStringId(kBoundaryCs, clearanceCs),
                       frame && frame->m_bKeyboardIps ? CString("Manual IP Entry - Active") : CString()});
 }

@@ -154,7 +154,7 @@ void CConstructPart::OnRecallFeature() {
     features.session.command = ID_RECALL_FEATURE;
     MeasureHost().ShowPrompt(AfxLoadString(kIdsRecallPrompt));
     features.session.ClearHits();
-    CFeatureRecall dialog(features.pcs, AfxGetMainWnd(), &m_host);
+    CFeatureRecall dialog(features.pcs, AfxGetMainWnd(), &m_host, &features, &features);
     dialog.SetRange(1, features.featureCount, kIdsRecallRange);
     if (dialog.DoModal() != IDOK) return;
     int number = 0;

@@ -11,9 +11,10 @@
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/model/constructgeom.h"
 #include "ornvik/model/enttp.h"
-#include "ornvik/model/featurehost.h"
+#include "ornvik/model/inspectiondocument.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/model/viewrefreshfordialogs.h"
 #include "ornvik/ui/textformat.h"
 
 IMPLEMENT_DYNAMIC(CFeatureRecall, CDialogDefault)
@@ -68,9 +69,8 @@ std::vector<CDialogItem> Items() {
 
 const CDialogTemplateRegistration kTemplate({CFeatureRecall::IDD, "ORN-Plus© Feature Recall", 277, 247, Items()});
 
-MainObject* Program() {
-    CFeatureHost* host = GetFeatureHost();
-    return host ? host->GetProgramObject(1) : nullptr;
+const MainObject* Program(const CInspectionDocument* document) {
+    return document ? document->GetProgramObject(1) : nullptr;
 }
 
 int AnglePrecision() {
@@ -120,8 +120,9 @@ BEGIN_MESSAGE_MAP(CFeatureRecall, CDialogDefault)
     ON_BN_CLICKED(IDOK, OnOk)
 END_MESSAGE_MAP()
 
-CFeatureRecall::CFeatureRecall(const CPcsTable& pcs, CWnd* pParent, const CConstructHost* host)
-    : CDialogDefault(IDD, pParent), m_pHost(host), m_pcs(pcs) {}
+CFeatureRecall::CFeatureRecall(const CPcsTable& pcs, CWnd* pParent, const CConstructHost* host,
+                               const CInspectionDocument* document, CViewRefreshForDialogs* views)
+    : CDialogDefault(IDD, pParent), m_pHost(host), m_pcs(pcs), m_pDocument(document), m_pViews(views) {}
 
 CFeatureRecall::~CFeatureRecall() = default;
 
@@ -229,7 +230,7 @@ void CFeatureRecall::OnNameChanged() {
     m_bExchanging = false;
     m_nFeature = 0;
     m_pFeature = nullptr;
-    const MainObject* program = Program();
+    const MainObject* program = Program(m_pDocument);
     const ent_tp* found = program ? program->FindFeatureByName(m_strName) : nullptr;
     if (!found) {
         ClearTexts();
@@ -333,7 +334,7 @@ void CFeatureRecall::DisplayFeature() {
     m_nShown = m_nFeature;
     for (int i = 4; i < 12; ++i) m_strText[i].Empty();
     for (CString& caption : m_strTangentCaption) caption.Empty();
-    const MainObject* program = Program();
+    const MainObject* program = Program(m_pDocument);
     m_pFeature = program ? program->FindFeatureByNumber(m_nFeature) : nullptr;
     m_bRecallable = true;
     FreeCopy();
@@ -545,7 +546,7 @@ void CFeatureRecall::DisplayFeature() {
 
 void CFeatureRecall::OnUpdate() {
     if (m_bNoPreview && m_bRecallable) {
-        if (CFeatureHost* host = GetFeatureHost()) host->FillResults(1, 1, 0);
+        if (m_pViews) m_pViews->FillResults(1, 1, 0);
     }
 }
 

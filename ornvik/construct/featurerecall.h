@@ -9,6 +9,8 @@
 
 class CConstructHost;
 class CPcsTable;
+class CInspectionDocument;
+class CViewRefreshForDialogs;
 class ent_tp;
 
 class CFeatureRecall : public CDialogDefault {
@@ -44,8 +46,10 @@ public:
                                           IDC_TANGENT_1, IDC_TANGENT_2, IDC_TANGENT_3, IDC_TANGENT_4};
 
     // The host compensates the previewed points for the stylus tip; without one they stay as probed. The
-    // previews are given in pcs's current system.
-    explicit CFeatureRecall(const CPcsTable& pcs, CWnd* pParent = nullptr, const CConstructHost* host = nullptr);
+    // previews are given in pcs's current system. The features are the document's current program; Update
+    // refills the results through views.
+    CFeatureRecall(const CPcsTable& pcs, CWnd* pParent, const CConstructHost* host, const CInspectionDocument* document,
+                   CViewRefreshForDialogs* views);
     ~CFeatureRecall() override;
 
     void SetRange(int first, int last, UINT promptId);
@@ -119,6 +123,8 @@ private:
 
     const CConstructHost* m_pHost;
     const CPcsTable& m_pcs;
+    const CInspectionDocument* m_pDocument;
+    CViewRefreshForDialogs* m_pViews;
 
     CSliderCtrl* m_pSlider = nullptr;
     CToolTipCtrl m_ToolTip;

@@ -9,6 +9,8 @@
 
 class CGraphicWin;
 class CPcsTable;
+class CInspectionDocument;
+class CViewRefreshForDialogs;
 
 class CFeatImportRawData : public CDialogDefault {
     DECLARE_DYNAMIC(CFeatImportRawData)
@@ -19,8 +21,9 @@ public:
     };
 
     // The graphics window is redrawn when features are added; null for none. The records are made in
-    // pcs's current system.
-    CFeatImportRawData(CGraphicWin* graphics, const CPcsTable& pcs, CWnd* parent = nullptr);
+    // pcs's current system and go to the document's current program; the results are refilled through views.
+    CFeatImportRawData(CGraphicWin* graphics, const CPcsTable& pcs, CInspectionDocument* document,
+                       CViewRefreshForDialogs* views, CWnd* parent = nullptr);
     ~CFeatImportRawData() override;
 
     BOOL OnInitDialog() override;
@@ -49,4 +52,6 @@ private:
 
     CGraphicWin* m_pGraphics;
     const CPcsTable& m_pcs;
+    CInspectionDocument* m_pDocument;
+    CViewRefreshForDialogs* m_pViews;
 };

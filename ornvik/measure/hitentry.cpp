@@ -156,7 +156,7 @@ bool CHitEntry::OnPoint(const CTablePoint& point) {
     }
     if (!CMeasuring::IsQualifyCommand(m_session.command, 0)) {
         const int tipStylus = running && m_part.IsPcs1Established() && tagStylus >= 0 ? tagStylus : db.GetCurrentId();
-        db.ApplyTipOffset(machine, machine, tipStylus, false, true, running);
+        db.ApplyTipOffset(machine, machine, tipStylus, false, true, running, m_session.command);
     }
 
     double pcs[3];

@@ -85,7 +85,8 @@ int CTouchScans::StylusId() const { return TheStylusDb().GetCurrentId(); }
 
 void CTouchScans::ApplyTipOffset(const double* in, double* out) {
     double p[3] = {in[0], in[1], in[2]};
-    TheStylusDb().ApplyTipOffset(p, out, TheStylusDb().GetCurrentId(), false, true, m_part.RunStatus().Active());
+    TheStylusDb().ApplyTipOffset(p, out, TheStylusDb().GetCurrentId(), false, true, m_part.RunStatus().Active(),
+                                 Features().session.command);
 }
 
 void CTouchScans::RecordIntermediatePoint(const double* machine, double) {

@@ -136,11 +136,12 @@ int OpenFileInFolder(CFile& file, const CString& folder, const CString& fileName
     return error.m_cause;
 }
 
-CString ProgramFileFolder(const CFeatureHost& host) {
+CString ProgramFileFolder(const CInspectionDocument& document) {
     CProfile& profile = AfxGetProfile();
     const char* fallback = systemState.inspectionDir.c_str();
-    CString folder = host.useDefaultPath ? profile.GetProfileString("SYSTEM SETTINGS", "Default Inspection Dir", fallback)
-                                         : profile.GetProfileString("File Locations", "Last Insp", fallback);
+    CString folder = document.useDefaultPath
+                         ? profile.GetProfileString("SYSTEM SETTINGS", "Default Inspection Dir", fallback)
+                         : profile.GetProfileString("File Locations", "Last Insp", fallback);
     // "Last Insp" names the file last opened or saved.
     return FolderExists(folder) ? folder : PathFolder(folder);
 }

@@ -99,22 +99,16 @@ private:
     const ent_tp& m_step;
 };
 
-CFeatureHost* Host() { return GetFeatureHost(); }
+const MainObject* CurrentProgram(const CFeatureHost* host) { return host ? host->GetProgramObject(1) : nullptr; }
 
-const MainObject* CurrentProgram() {
-    const CFeatureHost* host = Host();
-    return host ? host->GetProgramObject(1) : nullptr;
-}
-
-const Stylus_tp* FindStylus(int id) {
-    const CFeatureHost* host = Host();
+const Stylus_tp* FindStylus(const CFeatureHost* host, int id) {
     if (!host) return nullptr;
     for (const Stylus_tp* s : host->GetStylusDatabase())
         if (s && s->id == id) return s;
     return nullptr;
 }
 
-double StylusRadius(int id) { return Stylus_tp::GetRadius(FindStylus(id)); }
+double StylusRadius(const CFeatureHost* host, int id) { return Stylus_tp::GetRadius(FindStylus(host, id)); }
 
 // The points of the step (its own hits or those it takes from another feature), in its coordinate system.
 std::vector<const hit_tp*> Points(const ent_tp& step) {
@@ -155,8 +149,8 @@ std::vector<int> ReportedAxes(char code) {
 const char* const kAxisPlaces[] = {"X : %s", "Y : %s", "Z : %s"};
 }  // namespace
 
-CQuickView::CQuickView(const CPcsTable& pcs, CWnd* pParent)
-    : CDialogDefault(IDD, pParent), m_pProgram(CurrentProgram()), m_pcs(pcs) {}
+CQuickView::CQuickView(const CPcsTable& pcs, const CFeatureHost* host, CWnd* pParent)
+    : CDialogDefault(IDD, pParent), m_pProgram(CurrentProgram(host)), m_pcs(pcs), m_pHost(host) {}
 
 CQuickView::~CQuickView() = default;
 
@@ -243,7 +237,7 @@ void CQuickView::ListFeature(const ent_tp& n) {
                 any = true;
             }
     AddLine(AfxFormatStringId(kIdsProbesUsed, any ? probes.c_str() : "No entries in motion map"));
-    auto* stylus = const_cast<Stylus_tp*>(FindStylus(n.stylusId));
+    auto* stylus = const_cast<Stylus_tp*>(FindStylus(m_pHost, n.stylusId));
     AddLine(FormatString("Feature Probe #%s, Name: %s", Stylus_tp::GetIdText(stylus).c_str(),
                          Stylus_tp::GetLabel(stylus).c_str()));
 
@@ -309,7 +303,7 @@ void CQuickView::ListKindSection(const ent_tp& n) {
         ListStylusDatabase();
         if (n.methodId == kMethodCurrentProbe) {
             Separator();
-            auto* current = const_cast<Stylus_tp*>(Host() ? Host()->GetCurrentStylus() : nullptr);
+            auto* current = const_cast<Stylus_tp*>(m_pHost ? m_pHost->GetCurrentStylus() : nullptr);
             AddLine(FormatString("Current Probe %s, Name: %s", Stylus_tp::GetIdText(current).c_str(),
                                  Stylus_tp::GetLabel(current).c_str()));
         }
@@ -404,7 +398,7 @@ void CQuickView::ListCircle(const ent_tp& n) {
     double centre[3];
     for (int k = 0; k < 3; ++k) centre[k] = n.GetOutputValue(k, true, true);
     centre[normal] = 0.0;
-    double radius = StylusRadius(n.stylusId);
+    double radius = StylusRadius(m_pHost, n.stylusId);
     if (n.GetSizeMode() == '6' || n.GetSizeMode() == '8') radius = -radius;
     ListCapturedPoints(n, [&](const double p[3]) {
         double flat[3] = {p[0], p[1], p[2]};
@@ -426,7 +420,7 @@ void CQuickView::ListPlane(const ent_tp& n) {
     const double length = VecNorm(unit, 3);
     if (length > 0.0)
         for (double& c : unit) c /= length;
-    const double radius = points.empty() ? 0.0 : StylusRadius(points.front()->stylusId);
+    const double radius = points.empty() ? 0.0 : StylusRadius(m_pHost, points.front()->stylusId);
     const int dominant = VecMaxAbsIndex(unit, 3);
     for (const hit_tp* hit : points) {
         double corrected[3], offset[3], p[3];

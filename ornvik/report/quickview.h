@@ -9,6 +9,7 @@
 #include "ornvik/ui/cdialogdefault.h"
 
 class CPcsTable;
+class CFeatureHost;
 class MainObject;
 class ent_tp;
 
@@ -32,8 +33,9 @@ public:
         kProgramStatistics = 7,
     };
 
-    // pcs: the coordinate systems the lists are given in.
-    explicit CQuickView(const CPcsTable& pcs, CWnd* pParent = nullptr);
+    // pcs: the coordinate systems the lists are given in. The host's current program, stylus database and
+    // file name are what the views list; without a host there are none.
+    CQuickView(const CPcsTable& pcs, const CFeatureHost* host, CWnd* pParent = nullptr);
     ~CQuickView() override;
 
     BOOL OnInitDialog() override;
@@ -105,4 +107,5 @@ private:
 
 private:
     const CPcsTable& m_pcs;
+    const CFeatureHost* m_pHost;
 };

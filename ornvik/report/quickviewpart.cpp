@@ -58,14 +58,14 @@ void CQuickViewPart::OnQuickInfo() {
         feature = program->FindFeatureByNumber(entry.GetIntegerResult());
         if (!feature) return;
     }
-    CQuickView view(m_host.pcs, AfxGetMainWnd());
+    CQuickView view(m_host.pcs, &m_host, AfxGetMainWnd());
     view.m_pFeature = feature;
     view.DoModal();
     if (m_refreshList) m_refreshList();
 }
 
 void CQuickViewPart::ShowReport(int mode, int verbose) {
-    CQuickView view(m_host.pcs, AfxGetMainWnd());
+    CQuickView view(m_host.pcs, &m_host, AfxGetMainWnd());
     view.m_nMode = mode;
     view.m_nVerbose = verbose;
     view.DoModal();
@@ -84,7 +84,8 @@ void CQuickViewPart::OnInspectionDbStats() {
 }
 
 bool CQuickViewPart::CheckMotionMapBeforeRun(const MainObject* program, const CPcsTable& pcs, CWnd* parent) {
-    CQuickView test(pcs, parent);
+    // The test reads only the program it is handed.
+    CQuickView test(pcs, nullptr, parent);
     test.m_pProgram = program;
     const int warnings = test.CountMotionMapWarnings();
     if (warnings <= 0) return true;
