@@ -14,38 +14,46 @@
 
 class ent_tp;
 
-// Touched only by the user-interface thread.
+// Touched only by the user-interface thread. What is left here is read by code that is not yet handed its
+// owner; each group names the owner it belongs to.
 class SystemState {
 public:
     SystemState() = default;
     SystemState(const SystemState&) = delete;
     SystemState& operator=(const SystemState&) = delete;
 
-    Bitflags generalFlags;                            // the current modes
-    CMMflags machineFlags;
-    CPairTypeFlags recognisedTypes;
-    CFeatTypeFlags probeDirections;  // per hit 0x100 +X, 0x200 -X, 0x400 +Y, 0x800 -Y, 0x1000 +Z, 0x2000 -Z
-    ReportFlags reportFilter;
-    CLogFlags logFlags;
+    // The program's: its modes and settings, stored with it (the inspection document's).
+    Bitflags generalFlags;  // the current modes
     int blending = 0;
     int tolFormatDefault = 0;
     int useOotError = 0;
     int motionTest = 0;
-    BYTE beeperOn = 0;
-    BYTE displayHits = 0;
     BYTE insideSize = 0;  // size reporting: inside (ID/IR) when 1
     BYTE radiusSize = 0;  // size reporting: radius when 1
     BYTE tolerancingOn = 0;
-    BYTE displayOn = 0;
-    BYTE outputSuppressed = 0;  // the results list adds no rows of features while set
-    BYTE reportOotOnly = 0;
-    BYTE reportTaggedOnly = 0;
-    BYTE reportSpcOnly = 0;
-    BYTE hardProbeSupport = 0;
     char workingPlane = 0;
     char secondPlane = 0;
     char approachDir1 = 0;
     char approachDir2 = 0;
+    // The machine's configuration from the settings (the machine part's).
+    CMMflags machineFlags;
+    // The probe system's (the probe part's).
+    BYTE hardProbeSupport = 0;
+    // The measuring session's: per hit 0x100 +X, 0x200 -X, 0x400 +Y, 0x800 -Y, 0x1000 +Z, 0x2000 -Z.
+    CFeatTypeFlags probeDirections;
+    // The results list's filters (the results window's).
+    ReportFlags reportFilter;
+    BYTE reportOotOnly = 0;
+    BYTE reportTaggedOnly = 0;
+    BYTE reportSpcOnly = 0;
+    BYTE outputSuppressed = 0;  // the results list adds no rows of features while set
+    // The graphics window's.
+    BYTE displayHits = 0;
+    BYTE displayOn = 0;
+    // The probing sounds' (the measure part's).
+    BYTE beeperOn = 0;
+    // The frame's: the control log and the installation's folders.
+    CLogFlags logFlags;
     CString inspectionDir;
     CString controlFileName;
     CString systemDir;
