@@ -98,6 +98,7 @@ void MainWnd::ComposeParts() {
     m_GraphicWin.SetSettings(m_settings);
     m_GraphicWin.SetRunStatus(m_Document.runStatus);
     m_GraphicWin.SetPcs(m_Document.pcs);
+    m_GraphicWin.SetDocument(m_Document);
     m_Construct.SetSettings(m_settings);
     m_StatusWnd.SetPcs(m_Document.pcs);
     m_StatusWnd.SetDocument(m_Document);

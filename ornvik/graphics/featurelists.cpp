@@ -667,8 +667,8 @@ void CGraphicWin::CompileFeature(const ent_tp& step, bool withCad) {
 }
 
 void CGraphicWin::UpdateExtents(const MainObject& program) {
-    const bool filled = program.ComputeExtents(m_ExtentMin[0], m_ExtentMax[0], m_ExtentMin[1], m_ExtentMax[1],
-                                               m_ExtentMin[2], m_ExtentMax[2], 0, false);
+    const bool filled = program.ComputeExtents(m_pDocument, m_ExtentMin[0], m_ExtentMax[0], m_ExtentMin[1],
+                                               m_ExtentMax[1], m_ExtentMin[2], m_ExtentMax[2], 0, false);
     double lo[3], hi[3];
     const bool withCad = m_bZoomOnCad && GetCadExtents(lo, hi);
     // Only a box of features alone grows step by step; the empty program's cube and the CAD box do not.
@@ -687,7 +687,7 @@ bool CGraphicWin::GrowExtents(const MainObject& program, ent_tp& appended) {
         program.steps->GetTail() != &appended)
         return false;
     ++m_nExtentsSteps;
-    program.MergeStepExtents(appended, m_ExtentMin, m_ExtentMax, 0);
+    program.MergeStepExtents(m_pDocument, appended, m_ExtentMin, m_ExtentMax, 0);
     return true;
 }
 

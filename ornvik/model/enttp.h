@@ -11,6 +11,8 @@
 #include "ornvik/model/stepcodes.h"
 
 class CDataArray;
+class CFeatureHost;
+class CInspectionDocument;
 class CMeasureSession;
 class CPcsTable;
 class CPmacArray;
@@ -149,7 +151,7 @@ public:
     // Machine coordinates; kinds without a reference point leave out untouched.
     void GetReferencePoint(double out[3], std::int16_t slot) const;
     // A vector point also becomes the host's current approach vector.
-    char GetProbeDirectionCode() const;
+    char GetProbeDirectionCode(CInspectionDocument& document) const;
 
     // Geometry queries and refits (featgeometry.cpp, slotgeometry.cpp, featrefits.cpp).
     char GetPlaneLetter() const;
@@ -181,16 +183,16 @@ public:
     // without a profile band gives -1, every nearest model point of a hit counted, and a band not wider
     // than nothing reports "Outside Array limit" for each deviation, which goes into no bin. -1, nothing
     // changed, without a model.
-    int AnalyseCadDeviations(double nearest[3], double farthest[3], int binCount, int* binCounts, int counters[5],
-                             double* edges) const;
+    int AnalyseCadDeviations(const CFeatureHost& host, double nearest[3], double farthest[3], int binCount,
+                             int* binCounts, int counters[5], double* edges) const;
     // Replaying the CAD import step (code 950): the faces of the loaded model listed under key 100 get their
     // U and V swapped again, as the operator left them.
-    void ApplyCadFaceUVSwaps() const;
+    void ApplyCadFaceUVSwaps(const CFeatureHost& host) const;
     // The kernel surface of a cylinder or plane feature from its stored machine-coordinate values, made in
     // the host's kernel context (cadlinks.cpp); the caller owns it. Null without a context or when the
     // kernel fails (a zero axis or normal).
-    IwCylinder* MakeKernelCylinder() const;
-    IwPlane* MakeKernelPlane() const;
+    IwCylinder* MakeKernelCylinder(const CFeatureHost& host) const;
+    IwPlane* MakeKernelPlane(const CFeatureHost& host) const;
     // The kernel geometry an IGES export takes (cadexport.cpp), in machine coordinates (a negative slot) or
     // moved into a coordinate system: the feature's own one, or the given slot. The caller owns what comes
     // back. The point of a point feature, a cone's apex, the mid point of a slot or web; any other kind fails,
@@ -246,8 +248,9 @@ public:
     CString GetNumberText() const;
     int GetReportLineCount(int command) const;
     int GetDisplayPrecision() const;
-    // "", "*" or "**"; zone holds nominal, upper and lower limit offsets (or plus and minus).
-    CString GetToleranceZoneMarker(double value, int attribIndex, int row, double zone[3]) const;
+    // "", "*" or "**"; zone holds nominal, upper and lower limit offsets (or plus and minus). The zone
+    // reached goes to the host's results window.
+    CString GetToleranceZoneMarker(CFeatureHost& host, double value, int attribIndex, int row, double zone[3]) const;
     int CheckPlaneZone(double value, double zone[3]) const;
     CString GetPlaneName(bool angleForm) const;
     UINT GetPlaneNameId() const;

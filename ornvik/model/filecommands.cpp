@@ -82,7 +82,7 @@ bool CompleteOpen(CFeatureHost& host, MainObject& program, const CString& path) 
     host.AddMissingStyli();
     host.FillResults(0, 1, 1);
     host.BuildFeatureLists(kFeatureLists);
-    host.motionCheck = program.IsMotionFreeBeforeStop();
+    host.motionCheck = program.IsMotionFreeBeforeStop(host);
     const ent_tp* header = program.GetHeaderStep();
     systemState.generalFlags.SetBits(Bitflags::SystemDefaults,
                                      header && CDataArray::OrEmpty(header->attributes).HasSystemDefaults());

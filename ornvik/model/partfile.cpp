@@ -268,7 +268,7 @@ bool SaveProgramFile(CFeatureHost& host, bool askName, bool updateRecentList, bo
     // The recovery copy keeps its name and is not the operator's program.
     const bool recoveryCopy = IsRecoveryCopy(host.programFileName);
     if (!recoveryCopy && !HasProgramExtension(host.programFileName)) host.programFileName += ".OVK";
-    program->SaveStyliToProgram();
+    program->SaveStyliToProgram(host);
     program->StoreSystemDefaults();
     if (!WriteProgramCopy(host, host.programFileName, true)) return false;
     // The recovery copy starts again from the saved program, without the records of the steps before.

@@ -331,12 +331,10 @@ const CDataArray* MainObject::ClearanceRecords() const {
     return first ? first->attributes : nullptr;
 }
 
-void MainObject::SaveStyliToProgram() {
+void MainObject::SaveStyliToProgram(const CFeatureHost& host) {
     CDataArray* a = FirstStepArray(true);
-    const CFeatureHost* host = GetFeatureHost();
     if (!a) return;
     a->RemoveAllStyli();
-    if (!host) return;
-    for (const Stylus_tp* stylus : host->GetStylusDatabase())
+    for (const Stylus_tp* stylus : host.GetStylusDatabase())
         if (stylus && stylus->id > 0) a->AddRecord(new Stylus_tp(*stylus));
 }

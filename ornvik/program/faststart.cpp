@@ -416,7 +416,7 @@ void CFastStart::StartProgram(int page, int button) {
         return;
     }
     const MainObject* program = features.GetProgramObject(1);
-    features.motionCheck = program->IsMotionFreeBeforeStop();
+    features.motionCheck = program->IsMotionFreeBeforeStop(features);
     if (!program->steps || program->steps->GetCount() <= 1) {
         AfxMessageBox(IDS_NO_FEATURES, MB_OK | MB_ICONEXCLAMATION);
         RestartTimer();

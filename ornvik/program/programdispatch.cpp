@@ -615,7 +615,7 @@ void CProgramRun::DispatchFeature(ent_tp* record) {
     systemState.generalFlags.SetWord((flags & ~kTolFormatBits) | (record->flags.GetWord() & kTolFormatBits));
     systemState.tolerancingOn = HasTolerances(*record) ? 1 : 0;
 
-    const CString label = DirectionLabel(record->GetProbeDirectionCode());
+    const CString label = DirectionLabel(record->GetProbeDirectionCode(Features()));
     const char sizeMode = record->GetSizeMode();
     systemState.insideSize = sizeMode == '2' || sizeMode == '4';
     systemState.radiusSize = sizeMode == '4' || sizeMode == '8';
@@ -663,7 +663,7 @@ void CProgramRun::DispatchFeature(ent_tp* record) {
             systemState.workingPlane = record->GetPlaneLetter();
             systemState.secondPlane = record->axisCode;
             // The tip is taken off towards the side the line was probed from, not the last step's.
-            systemState.approachDir1 = record->GetProbeDirectionCode();
+            systemState.approachDir1 = record->GetProbeDirectionCode(Features());
         }
         break;
     case kKindCircle:
@@ -785,7 +785,7 @@ void CProgramRun::RecreateStoredFeature(ent_tp* master) {
         p.raw = p.compensated = machine;
         p.location = master->location;
         p.direction = master->block.point.direction;
-        p.approach = master->GetProbeDirectionCode();
+        p.approach = master->GetProbeDirectionCode(Features());
         p.plane = master->plane;
         record = NewPointFeature(Features(), p);
         break;

@@ -203,7 +203,7 @@ void CProgramRun::OnFileRun() {
         SendDccSpeeds();
     }
     if (m_bDccRun && !features.partLocated) {
-        if (master->IsMotionFreeBeforeStop() == 1) features.partLocated = 1;
+        if (master->IsMotionFreeBeforeStop(features) == 1) features.partLocated = 1;
     }
     if (m_bDccRun && !features.partLocated) {
         m_host.SetRunState(1, kLocatingRunState);
@@ -356,7 +356,7 @@ LRESULT CProgramRun::OnAutoStep() {
     }
     FeedRunStep(record);
     systemState.generalFlags.SetWord(record->flags.GetWord());
-    record->GetProbeDirectionCode();
+    record->GetProbeDirectionCode(features);
     masterStep = record;
     DispatchStep(record);
     return 1;

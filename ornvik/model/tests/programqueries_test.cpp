@@ -82,7 +82,7 @@ TEST_F(QueryTest, LookupsByNumberIdAndCode) {
     EXPECT_EQ(empty.GetFeatureIdByNumber(1), -1);
     EXPECT_EQ(empty.GetMaxUniqueId(), 0);
     EXPECT_EQ(empty.ClearFeatureTags(2620), 0);
-    EXPECT_EQ(empty.IsMotionFreeBeforeStop(), 1);
+    EXPECT_EQ(empty.IsMotionFreeBeforeStop(host), 1);
 }
 
 TEST_F(QueryTest, CountsAndLibraryBlocks) {
@@ -136,14 +136,14 @@ TEST_F(QueryTest, MotionBeforeTheFirstCoordinateSystem) {
     p->motionPath = new CPmacArray;
     p->motionPath->AddMP(0, 0, 0, 0, 0, 0);
     AddStep(100, 2);
-    EXPECT_EQ(program.IsMotionFreeBeforeStop(), 1);  // without DCC
+    EXPECT_EQ(program.IsMotionFreeBeforeStop(host), 1);  // without DCC
     host.dccSetting = 1;
-    EXPECT_EQ(program.IsMotionFreeBeforeStop(), 0);
+    EXPECT_EQ(program.IsMotionFreeBeforeStop(host), 0);
     p->motionPath->DeleteAll();
     p->motionPath->AddIP(0, 0, 0, 0, 0, 0);
-    EXPECT_EQ(program.IsMotionFreeBeforeStop(), 1);
+    EXPECT_EQ(program.IsMotionFreeBeforeStop(host), 1);
     program.DeleteFeatures();
-    EXPECT_EQ(program.IsMotionFreeBeforeStop(), -1);
+    EXPECT_EQ(program.IsMotionFreeBeforeStop(host), -1);
 }
 
 TEST_F(QueryTest, HeaderStepValues) {
@@ -227,8 +227,8 @@ TEST_F(QueryTest, FirstStepValues) {
     two.id = 2;
     two.label = "T2";
     host.styli = {&zero, &one, &two};
-    program.SaveStyliToProgram();
-    program.SaveStyliToProgram();
+    program.SaveStyliToProgram(host);
+    program.SaveStyliToProgram(host);
     const CDataArray& a = *static_cast<ent_tp*>(program.steps->GetHead())->attributes;
     EXPECT_EQ(a.CountStyli(), 2);
     EXPECT_EQ(a.FindStylus(2)->label, "T2");
