@@ -7,7 +7,6 @@
 namespace {
 void BuildBoundaryGridOf10By10(benchmark::State& state) {
     ResetPcsTable(false);
-    CurrentPcsSlot = 0;
     CFakeScanHost host;
     CFakeScanView view;
     CScanSubClass scan(host, view, CScanSubClass::kKindFourPoint);

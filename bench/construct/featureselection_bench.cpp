@@ -5,6 +5,7 @@
 #include "guibench.h"
 #include "ornvik/construct/featureselection.h"
 #include "ornvik/construct/featureselectionhost.h"
+#include "ornvik/geometry/pcs.h"
 #include "ornvik/graphics/graphicselection.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/mainobject.h"
@@ -48,14 +49,16 @@ private:
 void BM_FillList(benchmark::State& state) {
     static BenchHost* host = new BenchHost;
     static const CRunStatus* idle = new CRunStatus;
+    static const CPcsTable* pcs = new CPcsTable();
     static CFeatureSelection* dialog = [] {
-        auto* d = new CFeatureSelection(*host, *idle);
+        auto* d = new CFeatureSelection(*host, *pcs, *idle);
         d->Create(CFeatureSelection::IDD);
         AtBenchmarksEnd([d] {
             d->DestroyWindow();
             delete d;
             delete host;
             delete idle;
+            delete pcs;
         });
         return d;
     }();

@@ -2,9 +2,13 @@
 // binary archive on the same graph (an array of pointers to heap objects of a registered class, each
 // stored with its class and created by it on load), and beside a memcpy of the archive's bytes: "ratio" is
 // the time over that memcpy's, measured in the same run (goal: at most 12 both ways, beside stress -c 8).
+// Each pass of the archive is followed by its own memcpy, so a machine whose load comes and goes slows the
+// two alike, and the ratio is the median of the passes' ratios. Both are timed by the thread's own CPU
+// time: while the scheduler has the thread aside for another process nothing of the archive runs, but what
+// the other processes do to the caches and the memory still counts.
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <memory>
 #include <sstream>
@@ -107,53 +111,74 @@ public:
     }
 };
 
-// Seconds for one memcpy of the bytes, the best of many.
-double MemcpySeconds(const std::vector<BYTE>& bytes) {
-    std::vector<BYTE> out(bytes.size());
-    double best = 1e9;
-    for (int i = 0; i < 200; ++i) {
-        const auto begin = std::chrono::steady_clock::now();
-        std::memcpy(out.data(), bytes.data(), bytes.size());
-        benchmark::ClobberMemory();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
-    }
-    return best;
+double ThreadSeconds() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-double Seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+// Seconds for a memcpy of the bytes into out (as large): one copy warms the caches, as the passes before
+// warmed them for the archive, then three are timed together, so the clock's own cost is a small part.
+double MemcpySeconds(const std::vector<BYTE>& bytes, std::vector<BYTE>& out) {
+    std::memcpy(out.data(), bytes.data(), bytes.size());
+    benchmark::ClobberMemory();
+    constexpr int kCopies = 3;
+    const double begin = ThreadSeconds();
+    for (int i = 0; i < kCopies; ++i) {
+        std::memcpy(out.data(), bytes.data(), bytes.size());
+        benchmark::ClobberMemory();
+    }
+    return (ThreadSeconds() - begin) / kCopies;
 }
+
+// The archive's time over the memcpy's, pass by pass.
+class PassRatios {
+public:
+    explicit PassRatios(const std::vector<BYTE>& bytes) : m_bytes(bytes), m_out(bytes.size()) {}
+    void Add(double archiveSeconds) { m_ratios.push_back(archiveSeconds / MemcpySeconds(m_bytes, m_out)); }
+    double Median() {
+        if (m_ratios.empty()) return 0;
+        auto mid = m_ratios.begin() + m_ratios.size() / 2;
+        std::nth_element(m_ratios.begin(), mid, m_ratios.end());
+        return *mid;
+    }
+
+private:
+    const std::vector<BYTE>& m_bytes;
+    std::vector<BYTE> m_out;
+    std::vector<double> m_ratios;
+};
+
 
 // The archive alone is timed, as the memcpy is: both write into memory that was written before, and the
 // load's file is made and its objects are deleted outside the time.
 void BM_StoreObjects(benchmark::State& state) {
-    const double memcpyTime = MemcpySeconds(StoreToBytes(&Points()));
+    const std::vector<BYTE> bytes = StoreToBytes(&Points());
+    PassRatios ratios(bytes);
     CMemFile file;
-    double best = 1e9;
     for (auto _ : state) {
         file.SetLength(0);
-        const auto begin = std::chrono::steady_clock::now();
+        const double begin = ThreadSeconds();
         Store(&Points(), file);
         benchmark::DoNotOptimize(file.Data().data());
-        best = std::min(best, Seconds(begin));
+        ratios.Add(ThreadSeconds() - begin);
     }
     state.SetBytesProcessed(state.iterations() * std::int64_t(file.GetLength()));
-    state.counters["ratio"] = best / memcpyTime;
+    state.counters["ratio"] = ratios.Median();
 }
 
 void BM_LoadObjects(benchmark::State& state) {
     const std::vector<BYTE> bytes = StoreToBytes(&Points());
-    const double memcpyTime = MemcpySeconds(bytes);
-    double best = 1e9;
+    PassRatios ratios(bytes);
     for (auto _ : state) {
         CMemFile file(bytes);
-        const auto begin = std::chrono::steady_clock::now();
+        const double begin = ThreadSeconds();
         std::unique_ptr<CObArray> back(Load(file));
         benchmark::DoNotOptimize(back.get());
-        best = std::min(best, Seconds(begin));
+        ratios.Add(ThreadSeconds() - begin);
     }
     state.SetBytesProcessed(state.iterations() * std::int64_t(bytes.size()));
-    state.counters["ratio"] = best / memcpyTime;
+    state.counters["ratio"] = ratios.Median();
 }
 
 void BM_BoostStoreObjects(benchmark::State& state) {

@@ -42,16 +42,16 @@ void BM_HitEntry(benchmark::State& state) {
     db.SetReferenceStylus(reference);
     db.SetCurrent(current);
 
+    BenchHost host;
     // A part system turned 30 degrees about Z and moved.
-    view_tp& pcs = PcsTable[1];
+    view_tp& pcs = host.pcs.records[1];
     const double a = 0.5235987755982988;
     pcs.origin[0] = 4.0, pcs.origin[1] = -2.0, pcs.origin[2] = 1.0;
     const double axes[3][3] = {{std::cos(a), std::sin(a), 0.0}, {-std::sin(a), std::cos(a), 0.0}, {0.0, 0.0, 1.0}};
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) pcs.axes[r][c] = axes[r][c];
-    CurrentPcsSlot = HighestPcsSlot = 1;
+    host.pcs.current = host.pcs.highest = 1;
 
-    BenchHost host;
     host.compensation.axisFactors[0] = 1.0001;
     host.compensation.axisFactors[1] = 0.9999;
     host.tipRadius = 0.0625;
@@ -76,7 +76,7 @@ void BM_HitEntry(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
     host.runStatus.Clear();
-    CurrentPcsSlot = HighestPcsSlot = 0;
+    host.pcs.current = host.pcs.highest = 0;
     db.Reset();
 }
 BENCHMARK(BM_HitEntry);

@@ -33,9 +33,9 @@ void BM_ComputeExtents(benchmark::State& state) {
     MainObject program;
     BuildShownProgram(program, 10000, 100, 1000);
     double lo[3], hi[3];
-    program.ComputeExtents(lo[0], hi[0], lo[1], hi[1], lo[2], hi[2], 0, false);
+    program.ComputeExtents(nullptr, lo[0], hi[0], lo[1], hi[1], lo[2], hi[2], 0, false);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(program.ComputeExtents(lo[0], hi[0], lo[1], hi[1], lo[2], hi[2], 0, false));
+        benchmark::DoNotOptimize(program.ComputeExtents(nullptr, lo[0], hi[0], lo[1], hi[1], lo[2], hi[2], 0, false));
     }
     state.SetItemsProcessed(state.iterations() * 10000);
 }

@@ -26,7 +26,7 @@ void BM_ImportPass(benchmark::State& state) {
     std::unique_ptr<CStringArrayStorage> store = Statements(int(state.range(0)));
     for (auto _ : state) {
         CFeatImportPass pass;
-        pass.BuildRecords(*store);
+        pass.BuildRecords(*store, 0);
         benchmark::DoNotOptimize(pass.records);
         state.PauseTiming();
         pass.DeleteRecords();

@@ -2,6 +2,7 @@
 // measuring point, its stand-offs); goal: under 50 ms.
 #include <benchmark/benchmark.h>
 #include "framework/core/coll.h"
+#include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/mainobject.h"
@@ -31,8 +32,9 @@ void BM_CountMotionMapWarnings(benchmark::State& state) {
         path.AddIP(f, 0.0, 2.0, 0.0, 0, 1);
         program.steps->AddTail(step);
     }
+    const CPcsTable pcs{};
     for (auto _ : state) {
-        CQuickView check;
+        CQuickView check(pcs, nullptr);
         check.m_pProgram = &program;
         benchmark::DoNotOptimize(check.CountMotionMapWarnings());
     }

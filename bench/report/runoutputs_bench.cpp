@@ -10,6 +10,7 @@
 #include "ornstat/model/listfile.h"
 #include "ornstat/model/ornstatdata.h"
 #include "ornvik/model/mainobject.h"
+#include "ornvik/model/programheader.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/report/archivedbtools.h"
 #include "ornvik/report/gaugestudy.h"
@@ -79,7 +80,7 @@ void BM_EndOfRunOutputsOfFiveHundredFeatures(benchmark::State& state) {
         tools.GetArchive()->TrimToCount(kStoredRuns);
         tools.OpenDatabase(tools.GetDatabasePath(), true);
         state.ResumeTiming();
-        WriteSpcFile(&program, "Bracket.ovk", "Bracket.SPC", CurrentSpcHeader());
+        WriteSpcFile(&program, "Bracket.ovk", "Bracket.SPC", CurrentSpcHeader(CProgramHeader()));
         SendRunResults(program, programPath, run, nullptr);
         AppendHistoricalDb(&program, programPath);
     }

@@ -314,7 +314,11 @@ void CArchive::ReadString(CString& s) {
 }
 
 CArchive::IndexMap::IndexMap(std::size_t firstSlots, const std::vector<const void*>& keys)
-    : m_slots(firstSlots), m_keys(&keys), m_mask(firstSlots - 1), m_shift(64 - std::countr_zero(firstSlots)) {}
+    : m_slots(firstSlots),
+      m_keys(&keys),
+      m_mask(firstSlots - 1),
+      m_fillLimit(firstSlots / 2),
+      m_shift(64 - std::countr_zero(firstSlots)) {}
 
 void CArchive::IndexMap::Reserve(std::size_t count) {
     std::size_t slots = m_slots.size();
@@ -326,6 +330,7 @@ void CArchive::IndexMap::Grow(std::size_t slots) {
     std::vector<DWORD> old(slots);
     old.swap(m_slots);
     m_mask = slots - 1;
+    m_fillLimit = slots / 2;
     m_shift = 64 - std::countr_zero(slots);
     for (DWORD index : old)
         if (index) m_slots[Probe((*m_keys)[index])] = index;
@@ -426,7 +431,58 @@ CObject* CArchive::ReadObject(const CRuntimeClass* expected, bool allowShared) {
 
 void CArchive::ReadObjects(std::uint64_t count, std::vector<CObject*>& into) {
     if (!IsLoading()) Fail(CArchiveException::writeOnly);
-    while (count-- > 0) into.push_back(LoadObject(nullptr, false));
+    while (count-- > 0) {
+        WORD wTag;
+        *this >> wTag;
+        if (wTag == m_lastClassTag && m_lastClass)
+            count -= LoadRun(wTag, count, into);
+        else
+            into.push_back(LoadTagged(wTag, nullptr, false));
+    }
+}
+
+std::uint64_t CArchive::LoadRun(WORD wTag, std::uint64_t more, std::vector<CObject*>& into) {
+    // What LoadNew does for each record is done once for the run: the nesting is the same for all, and the
+    // schema each nested load sets it puts back.
+    if (m_depth >= kMaxDepth) Fail(CArchiveException::genericException);
+    CObject* (*const create)() = m_lastClass->m_pfnCreateObject;
+    const UINT outerSchema = m_objectSchema;
+    m_objectSchema = m_lastSchema;
+    ++m_depth;
+    std::uint64_t taken = 0;
+    CObject* obj = nullptr;
+    std::size_t slot = 0;
+    try {
+        for (;;) {
+            // The index is taken before the object exists, so a full table cannot leave it unowned.
+            slot = m_loadArray.size();
+            m_loadArray.push_back(0);
+            ++m_mapCount;
+            obj = create();
+            m_loadArray[slot] = reinterpret_cast<std::uintptr_t>(obj);
+            obj->Serialize(*this);
+            into.push_back(obj);
+            obj = nullptr;
+            // The next record continues the run when its tag is in the window and still names the class met
+            // last; anything else goes the whole way.
+            if (taken == more || m_readEnd - m_readPos < 2 || wTag != m_lastClassTag || !m_lastClass ||
+                reinterpret_cast<const Unaligned<WORD>*>(m_readPos)->v != wTag)
+                break;
+            m_readPos += sizeof(WORD);
+            ++taken;
+        }
+    } catch (...) {
+        --m_depth;
+        m_objectSchema = outerSchema;
+        if (obj) {
+            m_loadArray[slot] = 0;
+            delete obj;
+        }
+        throw;
+    }
+    --m_depth;
+    m_objectSchema = outerSchema;
+    return taken;
 }
 
 [[gnu::always_inline]] inline CObject* CArchive::LoadObject(const CRuntimeClass* expected, bool allowShared) {

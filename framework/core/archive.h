@@ -119,9 +119,15 @@ private:
             reinterpret_cast<Unaligned<T>*>(m_writePos)->v = v;
             m_writePos += sizeof v;
         } else {
-            Write(&v, sizeof v);
+            WriteRawPast(v);
         }
         return *this;
+    }
+    // Past the window, out of line: the number keeps to its register on the way in, where taking its
+    // address for Write would put it on the stack for every number written.
+    template <class T>
+    [[gnu::noinline]] void WriteRawPast(T v) {
+        Write(&v, sizeof v);
     }
     template <class T>
     CArchive& ReadRaw(T& v) {
@@ -140,6 +146,9 @@ private:
     CObject* LoadTagged(WORD wTag, const CRuntimeClass* expected, bool allowShared);
     // Creates an object of the class and loads it.
     CObject* LoadNew(const CRuntimeClass* cls, UINT schema, const CRuntimeClass* expected);
+    // An array's records of the class met last in a row, the first one's tag read, up to more after it;
+    // returns how many after the first it took.
+    std::uint64_t LoadRun(WORD wTag, std::uint64_t more, std::vector<CObject*>& into);
     void WriteClass(const CRuntimeClass* cls);
     void RememberClass(const CRuntimeClass* cls, UINT schema, DWORD index);
     void WriteIndex(DWORD index, DWORD bigFlag);
@@ -163,7 +172,7 @@ private:
         // look-up and the insert. The slot stays valid until the next call on the map.
         DWORD& FindSlot(const void* key) {
             // At most half full, so probe runs stay short.
-            if (2 * (m_used + 1) > m_slots.size()) Grow(m_slots.size() * 2);
+            if (m_used >= m_fillLimit) Grow(m_slots.size() * 2);
             return m_slots[Probe(key)];
         }
         // Fills the empty slot FindSlot gave, once the key is in the table of stored pointers at the index.
@@ -192,6 +201,8 @@ private:
         const std::vector<const void*>* m_keys;
         std::size_t m_mask;
         std::size_t m_used = 0;
+        // Half the slots: the table grows before it is fuller.
+        std::size_t m_fillLimit;
         int m_shift;
     };
 

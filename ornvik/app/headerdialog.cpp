@@ -63,8 +63,8 @@ BEGIN_MESSAGE_MAP(CHeaderDialog, CDialogDefault)
     ON_CBN_SELCHANGE(IDC_RECENT, OnRecentChange)
 END_MESSAGE_MAP()
 
-CHeaderDialog::CHeaderDialog(CWnd* pParent, int programSteps)
-    : CDialogDefault(IDD, pParent), m_nProgramSteps(programSteps) {}
+CHeaderDialog::CHeaderDialog(CWnd* pParent, int programSteps, CProgramHeader& header)
+    : CDialogDefault(IDD, pParent), m_nProgramSteps(programSteps), m_header(header) {}
 
 void CHeaderDialog::DoDataExchange(CDataExchange* pDX) {
     CDialogDefault::DoDataExchange(pDX);
@@ -123,7 +123,7 @@ void CHeaderDialog::FillRecentFiles() {
 
 void CHeaderDialog::OnOK() {
     if (!UpdateData(TRUE)) return;
-    StoreRunHeader(m_texts);
+    StoreRunHeader(m_texts, m_header);
     EndDialog(IDOK);
 }
 
@@ -156,7 +156,7 @@ void CHeaderDialog::OnRunFile() {
         return;
     }
     if (!UpdateData(TRUE)) return;
-    StoreRunHeader(m_texts);
+    StoreRunHeader(m_texts, m_header);
     Leave(kRunFile);
 }
 
@@ -171,7 +171,7 @@ void CHeaderDialog::OnGaugeRun() {
     }
     TakeGaugeStudyRun(m_texts);
     UpdateData(FALSE);
-    StoreRunHeader(m_texts);
+    StoreRunHeader(m_texts, m_header);
     m_strGaugeFile = path;
     Leave(kGaugeRun);
 }

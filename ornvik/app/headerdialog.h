@@ -5,6 +5,8 @@
 #include "ornvik/program/autooutputs.h"
 #include "ornvik/ui/cdialogdefault.h"
 
+struct CProgramHeader;
+
 class CHeaderDialog : public CDialogDefault {
     DECLARE_DYNAMIC(CHeaderDialog)
 public:
@@ -25,12 +27,13 @@ public:
     enum Action { kNone, kRecover, kLoadPart, kLoadLast, kRunFile, kGaugeRun };
 
     // programSteps: the steps of the current program, for "R&un File".
-    CHeaderDialog(CWnd* pParent, int programSteps);
+    CHeaderDialog(CWnd* pParent, int programSteps, CProgramHeader& header);
 
     BOOL OnInitDialog() override;
     void OnOK() override;
 
-    // The run header of the state record before, and after "&Accept", "R&un File" or "&Gage R&&R".
+    // The run header of the document's header texts before, and after "&Accept", "R&un File" or
+    // "&Gage R&&R".
     CRunHeaderTexts m_texts;
     // The current program's file, whose statistics database proposes a serial number.
     CString m_strProgramPath;
@@ -55,6 +58,7 @@ private:
     void ShowGaugeStudy();
     void FillRecentFiles();
     int m_nProgramSteps;
+    CProgramHeader& m_header;  // takes the texts on leaving
     std::vector<CString> m_recentFiles;  // paths by recent-file index
     std::vector<CString> m_recentNames;  // display names by recent-file index
 };

@@ -12,6 +12,7 @@
 #include "ornvik/construct/constructids.h"
 #include "ornvik/coordsys/pcscommandids.h"
 #include "ornvik/geometry/geometryhooks.h"
+#include "ornvik/machine/comp/linearcomp.h"
 #include "ornvik/machine/records/motionhooks.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/model/featureaccess.h"
@@ -156,6 +157,7 @@ int MainWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     m_StatusWnd.SetStatusText(AfxLoadString(kIdleMessage));
     m_ResultWin.Create(kResultListStyle, viewRect, this, IDC_RESULTWIN);
     m_ResultWin.SetMainWnd(&m_ResultHost);
+    m_ResultWin.SetDocument(m_Document);
     m_ResultWin.CreateFonts();
     m_GraphicWin.SetHost(&m_GraphicHost);
     m_GraphicWin.Create(nullptr, "Graphic Window", WS_CHILD | WS_VISIBLE | WS_BORDER, viewRect, this, IDC_GRAPHICWIN);
@@ -179,6 +181,8 @@ int MainWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     m_Pivotra.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 2, 2), this, IDC_PIVOTRA);
 
     LoadSettings();
+    // A new inspection reloads the settings but keeps the read-out as the operator set it.
+    m_Machine.SetDroOn(COrnvikApp::GetProfileBool("SYSTEM SETTINGS", "DRO On", false));
     m_bSettingsLoaded = true;
     StartSounds();
 
@@ -209,9 +213,9 @@ int MainWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
     if (systemState.machineFlags.TestBits(CMMflags::LdiLaserActive)) StartLineLaser();
     m_Machine.StartDigitalIO();
-    systemState.headState[0] = m_Pivotra.GetC() ? 1 : 0;
-    systemState.headState[1] = m_Pivotra.GetE() ? 1 : 0;
-    systemState.headState[2] = m_Pivotra.GetM() ? 1 : 0;
+    m_Machine.SetHeadState(0, m_Pivotra.GetC() != FALSE);
+    m_Machine.SetHeadState(1, m_Pivotra.GetE() != FALSE);
+    m_Machine.SetHeadState(2, m_Pivotra.GetM() != FALSE);
     m_bOfferRecovery = m_SessionNote.Begin(systemState.systemDir);
     return 0;
 }
@@ -271,8 +275,8 @@ void MainWnd::OnEndSession() {
 
 void MainWnd::CloseSession(bool clearSessionNote) {
     // The cell sees the cycle-done and out-of-tolerance outputs off once the program has gone.
-    systemState.digitalIO.SetChannel(9, false);
-    systemState.digitalIO.SetChannel(10, false);
+    m_Machine.DigitalIO().SetChannel(9, false);
+    m_Machine.DigitalIO().SetChannel(10, false);
     m_Machine.StopWorkerThreads();
     m_Machine.ReleaseDioLock();
     m_Machine.CloseDccTarget();
@@ -287,12 +291,11 @@ void MainWnd::CloseSession(bool clearSessionNote) {
         delete m_Document.pendingPath;
         m_Document.pendingPath = nullptr;
     }
-    for (CObArray* table : {&systemState.errorTableX, &systemState.errorTableY, &systemState.errorTableZ})
-        table->DeleteAll();
+    linearComp.DeleteTables();
     SaveBarState(kBarStateName);
     SaveToolBarSnapshot(0, FALSE);
     m_Document.DeleteProgramObject(2);
-    COrnvikApp::WriteProfileBool("SYSTEM SETTINGS", "DRO On", int(systemState.droOn));
+    COrnvikApp::WriteProfileBool("SYSTEM SETTINGS", "DRO On", m_Machine.DroOn());
     if (m_ResultWin.IsWindow()) m_ResultWin.ShowWindow(SW_HIDE);
     WINDOWPLACEMENT wp;
     if (GetWindowPlacement(&wp)) {

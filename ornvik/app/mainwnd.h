@@ -247,9 +247,9 @@ public:
     CTolerancePart& Tolerance() { return m_Tolerance; }
     CConstructPart& Construct() { return m_Construct; }
     CMainWndToleranceHost m_ToleranceHost{*this, m_Document};
-    CTolerancePart m_Tolerance{m_ToleranceHost};
+    CTolerancePart m_Tolerance{m_ToleranceHost, m_Document};
     CMainWndConstructHost m_ConstructHost{*this};
-    CConstructPart m_Construct{m_ConstructHost};
+    CConstructPart m_Construct{m_ConstructHost, m_Document};
 
     CMainWndCoordSysHost m_CoordSysHost{*this, m_Document};
     CCoordSysPart m_CoordSys{m_CoordSysHost};
@@ -304,7 +304,7 @@ public:
     CMainWndMeasureHost m_MeasureHost{*this, m_Document};
     // The player behind the probing sounds; made before the measuring part that plays through it.
     std::unique_ptr<CMediaSoundPlayer> m_pSoundManager;
-    CMeasurePart m_Measure{m_MeasureHost};
+    CMeasurePart m_Measure{m_MeasureHost, m_Document};
     C3dComp m_3dComp;
     bool m_bFirstPositionReport = true;
     bool m_bPromptFlag = false;

@@ -200,10 +200,7 @@ void CMainWndBarMenus::OnToolBarStatus() {
     m_wnd.Settings().m_bMotionRibbon = dlg.m_bMotionRibbon != 0;
     m_wnd.ShowControlBar(&m_wnd.m_FullDroBar, dlg.m_bFullDro, FALSE);
     m_wnd.ShowControlBar(&m_wnd.m_Stagera, dlg.m_bInterfaceStrip, FALSE);
-    if (dlg.m_bFullDro && systemState.droOn) {
-        m_wnd.Machine().OnViewDro();
-        profile.WriteProfileInt(kSystem, "DRO On", systemState.droOn);
-    }
+    if (dlg.m_bFullDro) m_wnd.Machine().GiveWayToFullDro();
     flags.SetBits(CMMflags::FullDro, dlg.m_bFullDro != 0);
     CToolBar& graphicBar = bars[MainWnd::TB_GRAPHIC];
     if (!dlg.m_bFullDro) {

@@ -5,7 +5,8 @@
 CMainWndCommands::CMainWndCommands(MainWnd& wnd, CFeatureHost& document)
     : m_wnd(wnd), m_document(document), m_Readout(wnd.m_MachineHost, wnd.Machine()),
       m_Units(wnd, document, wnd.m_Program), m_Launch(wnd, document, wnd.m_Machine),
-      m_FeatureIo(wnd.m_GraphicWin, m_ExportHost), m_CircularProfile(wnd.ResultHost(), wnd.m_Program),
+      m_FeatureIo(wnd.m_GraphicWin, m_ExportHost, document, document),
+      m_CircularProfile(wnd.ResultHost(), document, wnd.m_Program),
       m_QuickView(document, wnd.m_GraphicWin.m_Selection, [&wnd] { wnd.m_ResultWin.Refresh(false); }) {
     // Ahead of the update rules: the quick views' own rules answer first.
     m_wnd.AddCommandPart(&m_QuickView);

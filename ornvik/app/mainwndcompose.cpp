@@ -45,6 +45,10 @@ void MainWnd::ComposeParts() {
     m_Machine.SetCoordSys(m_CoordSys);
     m_Machine.SetRunStatus(m_Document.runStatus);
     m_Machine.SetPcs(m_Document.pcs);
+    m_Document.digitalIO = &m_Machine.DigitalIO();
+    m_settings.SetDigitalIO(m_Machine.DigitalIO());
+    m_Program.SetDigitalIO(m_Machine.DigitalIO());
+    m_ProgramRun.SetDigitalIO(m_Machine.DigitalIO());
     m_PimBar.SetPcs(m_Document.pcs);
     m_CoordSys.SetMeasure(m_Measure);
     m_CoordSys.SetMachine(m_Machine);
@@ -64,7 +68,6 @@ void MainWnd::ComposeParts() {
     m_ProgramRun.SetCad(m_Cad);
     m_ProgramRun.SetProgram(m_Program);
     m_ProgramRun.SetEdit(m_Program.Edit());
-    m_Measure.SetDocument(m_Document);
     m_Measure.SetMachine(m_Machine);
     m_Measure.SetStylusSetup(m_Probe);
     m_Measure.SetProgram(m_Program);
@@ -95,7 +98,10 @@ void MainWnd::ComposeParts() {
     m_GraphicWin.SetSettings(m_settings);
     m_GraphicWin.SetRunStatus(m_Document.runStatus);
     m_GraphicWin.SetPcs(m_Document.pcs);
+    m_GraphicWin.SetDocument(m_Document);
     m_Construct.SetSettings(m_settings);
+    m_StatusWnd.SetPcs(m_Document.pcs);
+    m_StatusWnd.SetDocument(m_Document);
 }
 
 void MainWnd::ReleaseParts() {

@@ -100,7 +100,7 @@ bool CMainWndCoordSysHost::IsRotaryWcsActive() { return m_wnd.CoordSys().IsRotar
 bool CMainWndCoordSysHost::SwitchRotaryWcs(bool on) { return m_wnd.CoordSys().SwitchRotaryWcs(on); }
 
 void CMainWndCoordSysHost::ShowPcsTableList() {
-    CQuickView view(&m_wnd);
+    CQuickView view(m_document.pcs, &m_document, &m_wnd);
     view.m_nMode = CQuickView::kCoordinateSystems;
     view.DoModal();
 }

@@ -91,7 +91,8 @@ void MainWnd::UpdateMachinePosition(double x, double y, double z, double r) {
     }
     StylusDb& db = TheStylusDb();
     const double compensated[3] = {x, y, z};
-    db.ApplyTipOffset(compensated, m_Machine.m_dCurrentPoint, db.GetCurrentId(), false, true, m_Document.runStatus.Active());
+    db.ApplyTipOffset(compensated, m_Machine.m_dCurrentPoint, db.GetCurrentId(), false, true,
+                      m_Document.runStatus.Active(), m_Document.session.command);
     // The read-out and the points taught from it are in the part's frame on the rotary table.
     double shown[3] = {m_Machine.m_dCurrentPoint[0], m_Machine.m_dCurrentPoint[1], m_Machine.m_dCurrentPoint[2]};
     RotaryWcs.RotatePoint(shown, r);
@@ -252,7 +253,7 @@ void MainWnd::OnStopAutoRun() {
     m_pRetiredDccErrorDlg.reset();
     m_Program.Edit().EndInsertMode();
     ReloadToolBar(kFeatureBar);
-    systemState.digitalIO.SetValue(systemState.digitalIO.GetValue() & ~kDigitalLatches);
+    m_Machine.DigitalIO().SetValue(m_Machine.DigitalIO().GetValue() & ~kDigitalLatches);
     if (m_Document.pendingPath && m_Document.pendingPath->GetSize() > 0 &&
         AfxMessageBox(AfxLoadString(kClearMotionMap).c_str(), MB_YESNO | MB_ICONEXCLAMATION) == IDYES) {
         delete m_Document.pendingPath;

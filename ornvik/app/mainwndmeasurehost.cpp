@@ -69,7 +69,6 @@ int CMainWndMeasureHost::GetDroPrecision() const { return displayPrecision; }
 
 // ---- The machine ---------------------------------------------------------------------------------
 
-CFeatureHost& CMainWndMeasureHost::GetFeatureHost() { return m_document; }
 int CMainWndMeasureHost::GetCurrentStylusType() const { return m_wnd.Measure().GetCurrentStylusType(); }
 double CMainWndMeasureHost::GetCurrentTipRadius() const { return m_wnd.Measure().GetCurrentTipRadius(); }
 void CMainWndMeasureHost::OpenStylusManager() { m_wnd.PostCommand(ID_STYLUS_MANAGER); }

@@ -27,7 +27,6 @@ public:
     int ReloadToolBar(UINT id) override;
     int GetDroPrecision() const override;
     // The machine.
-    CFeatureHost& GetFeatureHost() override;
     int GetCurrentStylusType() const override;
     double GetCurrentTipRadius() const override;
     void OpenStylusManager() override;

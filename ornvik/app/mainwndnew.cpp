@@ -44,8 +44,8 @@ bool MainWnd::RunReportHeaderDialog() {
     // The recovered program brings its own header; one asked now would be the empty program's.
     if (m_bRecoveringWork) return false;
     const MainObject* program = m_Document.GetProgramObject(1);
-    CHeaderDialog dialog(this, program && program->steps ? program->steps->GetCount() : 0);
-    dialog.m_texts = CurrentRunHeader();
+    CHeaderDialog dialog(this, program && program->steps ? program->steps->GetCount() : 0, m_Document.header);
+    dialog.m_texts = CurrentRunHeader(m_Document.header);
     dialog.m_strProgramPath = m_Document.programFileName;
     if (dialog.DoModal() == IDOK) return true;
     switch (dialog.m_action) {

@@ -31,7 +31,7 @@ void MainWnd::OnSystemOptions() {
     DefaultGrPage graphicPage;
     DefaultAvailFeatPage availPage;
     DefaultIOPage ioPage;
-    CReportConfig reportPage(&m_Document.reportState, [this] { m_ResultWin.Refresh(false); });
+    CReportConfig reportPage(&m_Document, [this] { m_ResultWin.Refresh(false); });
     CDefaultColor colorPage;
     CDefFormCtrl formPage;
     DefaultSPCPage spcPage;
@@ -58,7 +58,7 @@ void MainWnd::OnSystemOptions() {
 }
 
 void MainWnd::OnReportConfiguration() {
-    CReportConfig reportPage(&m_Document.reportState, [this] { m_ResultWin.Refresh(false); });
+    CReportConfig reportPage(&m_Document, [this] { m_ResultWin.Refresh(false); });
     MyDefaultSheet sheet("System Options", this);
     sheet.AddPage(&reportPage);
     sheet.DoModal();

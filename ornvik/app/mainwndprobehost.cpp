@@ -44,7 +44,8 @@ void CMainWndProbeHost::FillResults() { m_wnd.m_ResultWin.FillList(false, 0, fal
 
 void CMainWndProbeHost::ApplyTipOffset(const double* in, double* out) {
     StylusDb& db = TheStylusDb();
-    db.ApplyTipOffset(in, out, db.GetCurrentId(), false, false, m_document.runStatus.Active());
+    db.ApplyTipOffset(in, out, db.GetCurrentId(), false, false, m_document.runStatus.Active(),
+                      m_document.session.command);
 }
 
 bool CMainWndProbeHost::ReferenceStylusDelta(double* delta) {
@@ -70,7 +71,7 @@ void CMainWndProbeHost::ShowPlanePoints(const std::vector<CPlaneGeometry::Record
         for (int i = 0; i < 3; ++i) table[k].xyz[i] = points[k].position[i] / unitFactor;
         table[k].marker = points[k].status;
     }
-    CQuickView view(&m_wnd);
+    CQuickView view(m_document.pcs, &m_document, &m_wnd);
     view.m_nMode = CQuickView::kAutoPlanePoints;
     view.SetPointArray(table.data(), int(table.size()), 5);
     view.SetUnitFactor(unitFactor);

@@ -25,7 +25,6 @@
 #include "ornvik/program/evaltol.h"
 #include "ornvik/program/featcharacteristics.h"
 
-CFeatureHost& CMainWndResultHost::GetFeatureHost() { return m_document; }
 void CMainWndResultHost::SaveRecoveryFile() { m_wnd.m_MeasureHost.SaveRecoveryFile(); }
 void CMainWndResultHost::OnStopAutoRun() { m_wnd.OnStopAutoRun(); }
 const CGraphicSelection& CMainWndResultHost::GetGraphicSelection() const { return m_wnd.m_GraphicWin.m_Selection; }
@@ -34,7 +33,7 @@ const CProfileModel* CMainWndResultHost::GetProfileModel() const { return m_wnd.
 void CMainWndResultHost::CloseProfiler() { m_wnd.CloseProfiler(); }
 void CMainWndResultHost::AddEditHistoryEntry(const CString& text) { m_wnd.m_MeasureHost.AddEditHistoryEntry(text); }
 int CMainWndResultHost::ChooseFeatureNumber(UINT promptId) {
-    CFeatureRecall dialog(&m_wnd, &m_wnd.m_ConstructHost);
+    CFeatureRecall dialog(m_document.pcs, &m_wnd, &m_wnd.m_ConstructHost, &m_document, &m_document);
     dialog.SetRange(1, m_document.lastFeatureNumber, promptId);
     if (dialog.DoModal() != IDOK) return 0;
     int number = 0;
@@ -96,7 +95,7 @@ void CMainWndResultHost::CircularProfile(int featureNumber) {
     m_wnd.m_pCommands->CircularProfile().CircularProfile(featureNumber);
 }
 void CMainWndResultHost::RunQuickView(ent_tp& step) {
-    CQuickView view(&m_wnd);
+    CQuickView view(m_document.pcs, &m_document, &m_wnd);
     view.m_pFeature = &step;
     view.DoModal();
 }
@@ -139,7 +138,7 @@ bool AllNumbers(const CPcsValuesDlg& dialog) {
 INT_PTR CMainWndResultHost::RunTranslateEdit(const ent_tp& step, CPcsValueEdit& edit) {
     CPcsTranslateDlg dialog(&m_wnd);
     dialog.SetEditMode(true);
-    dialog.SetContext(IsPcsSlot(step.pcsSlot) ? PcsRecord(step.pcsSlot).number : 0, nullptr, 0.0);
+    dialog.SetContext(IsPcsSlot(step.pcsSlot) ? m_document.pcs.Record(step.pcsSlot).number : 0, nullptr, 0.0);
     dialog.ShowStep(step);
     const INT_PTR answer = dialog.DoModal();
     if (answer != IDOK) return answer;

@@ -9,7 +9,6 @@ class CMainWndResultHost : public CResultHost {
 public:
     CMainWndResultHost(MainWnd& wnd, CFeatureHost& document) : m_wnd(wnd), m_document(document) {}
 
-    CFeatureHost& GetFeatureHost() override;
     void SaveRecoveryFile() override;
     void OnStopAutoRun() override;
     const CGraphicSelection& GetGraphicSelection() const override;

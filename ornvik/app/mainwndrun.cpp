@@ -28,9 +28,10 @@ void MainWnd::AddTrackerRecord() {
     run.stopTime = COleDateTime::GetCurrentTime();
     m_Document.RecountCharacteristics();
     const CCharacteristicCounts& c = m_Document.characteristicCounts;
-    m_Tracker.AddRec(run.startTime.m_dt, run.stopTime.m_dt, systemState.headerText1.c_str(),
-                     systemState.headerText2.c_str(), systemState.headerText3.c_str(),
-                     systemState.operatorName.c_str(), systemState.serialNumber.c_str(), short(c.zone1), short(c.zone2),
+    const CProgramHeader& h = m_Document.header;
+    m_Tracker.AddRec(run.startTime.m_dt, run.stopTime.m_dt, h.headerText1.c_str(),
+                     h.headerText2.c_str(), h.headerText3.c_str(),
+                     h.operatorName.c_str(), h.serialNumber.c_str(), short(c.zone1), short(c.zone2),
                      short(c.zone3), short(c.outOfTolerance), short(c.total),
                      FileTitle(m_Document.programFileName).c_str());
 }

@@ -58,8 +58,8 @@ ent_tp* CMainWndRunHost::AddFeature(ent_tp* record) { return m_wnd.AddFeature(re
 void CMainWndRunHost::SaveRecoveryFile() { m_wnd.m_MeasureHost.SaveRecoveryFile(); }
 void CMainWndRunHost::AppendRecoveryCopy() { ::AppendRecoveryCopy(m_document); }
 
-CRunHeaderTexts CMainWndRunHost::CurrentRunHeader() { return ::CurrentRunHeader(); }
-void CMainWndRunHost::StoreRunHeader(const CRunHeaderTexts& texts) { ::StoreRunHeader(texts); }
+CRunHeaderTexts CMainWndRunHost::CurrentRunHeader() { return ::CurrentRunHeader(m_document.header); }
+void CMainWndRunHost::StoreRunHeader(const CRunHeaderTexts& texts) { ::StoreRunHeader(texts, m_document.header); }
 
 void CMainWndRunHost::PrintCircularProfile(const ent_tp& step) {
     m_wnd.m_pCommands->CircularProfile().PrintProfileStep(step);

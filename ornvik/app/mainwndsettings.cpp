@@ -8,6 +8,7 @@
 #include "framework/core/trace.h"
 #include "framework/core/tracelog.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/model/digitalioflags.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/ui/dateformat.h"
 #include "framework/gui/msgbox.h"
@@ -168,7 +169,7 @@ void CMainWndSettings::ReportUnusableSettings() {
 }
 
 void CMainWndSettings::LoadSystemSettings() {
-    systemState.inspectionDate = FormatNow(kDateTime);
+    m_Host.header.inspectionDate = FormatNow(kDateTime);
     systemState.approachDir1 = '5';
     systemState.workingPlane = '3';
     m_Host.runStatus.Clear();
@@ -185,15 +186,14 @@ void CMainWndSettings::LoadSystemSettings() {
         WriteOptionWord();
         WriteInt(kSystem, "cflags settings", 0);
     }
-    systemState.companyName = AfxGetProfile().GetProfileString(kSystem, "Rprt Comp Name", "");  // read by the reports
-    systemState.ootMessageFlag = GetInt(kSystem, "OOT Msg Flag", 0);
+    m_Host.header.companyName = AfxGetProfile().GetProfileString(kSystem, "Rprt Comp Name", "");  // read by the reports
+    m_Host.reportState.ootMessageFlag = GetInt(kSystem, "OOT Msg Flag", 0);
     systemState.tolerancingOn = COrnvikApp::GetProfileBool(kSystem, "Tol", false);
     Bitflags& general = systemState.generalFlags;
     general.SetBits(kMetric, COrnvikApp::GetProfileBool(kSystem, "uom", 0));
     general.SetBits(kDms, COrnvikApp::GetProfileBool(kSystem, "dms", 0));
     general.SetBits(kPolar, COrnvikApp::GetProfileBool(kSystem, "pol", 0));
     general.SetBits(kClearedAtLoad, false);
-    systemState.droOn = COrnvikApp::GetProfileBool(kSystem, "DRO On", false);        // read by the on-screen read-out
     systemState.displayOn = COrnvikApp::GetProfileBool(kSystem, "Display", false);  // read by the graphics
     m_bVector = COrnvikApp::GetProfileBool(kSystem, "Vector", false);
     systemState.machineFlags = CMMflags::WordFromProfileValue(GetDouble(kSystem, "cflags", CMMflags::kProfileDefault));
@@ -238,7 +238,7 @@ void CMainWndSettings::SaveSystemSettings() {
     WriteDouble(kSystem, "Multipoint Error Limit", multipointErrorLimit);
     WriteInt(kSystem, "Use OOT Error", systemState.useOotError);
     COrnvikApp::WriteProfileBool(kSystem, "Display", int(systemState.displayOn));
-    WriteInt(kSystem, "OOT Msg Flag", systemState.ootMessageFlag);
+    WriteInt(kSystem, "OOT Msg Flag", m_Host.reportState.ootMessageFlag);
     WriteInt(kSystem, "date format", dateOrder);
     COrnvikApp::WriteProfileBool(kSystem, "Vector", m_bVector);
     COrnvikApp::WriteProfileBool(kSystem, "Use Default Path", int(m_Host.useDefaultPath));
@@ -321,7 +321,7 @@ void CMainWndSettings::SaveProbeSystemSettings() {
 }
 
 void CMainWndSettings::ExchangeDigitalOptions(BOOL bLoad) {
-    DigitalIOFlags& flags = systemState.digitalIO;
+    DigitalIOFlags& flags = *m_digitalIO;
     if (bLoad) {
         flags.SetValue(DWORD(GetInt(kDigital, "Flags", 0)));
         return;

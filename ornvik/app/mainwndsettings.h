@@ -10,6 +10,7 @@
 class CFeatureHost;
 class CProbePart;
 class CStagera;
+class DigitalIOFlags;
 
 // The five default tolerance columns in memory: written to the profile in their key order, or set back to
 // the start-up defaults without touching the profile.
@@ -41,6 +42,8 @@ public:
     void SaveDccSettings();
     void LoadLinearErrorTables() override;
     void ExchangeDigitalOptions(BOOL bLoad);
+    // The machine's digital lines, whose options are kept with the settings.
+    void SetDigitalIO(DigitalIOFlags& lines) { m_digitalIO = &lines; }
 
     int m_bDcc = 0;
     bool IsDccMode() const override { return m_bDcc != 0; }
@@ -79,6 +82,7 @@ private:
     int InterfaceType();
 
     CFeatureHost& m_Host;
+    DigitalIOFlags* m_digitalIO = nullptr;
     CStagera& m_Stagera;
     CProbePart& m_Probe;
 };

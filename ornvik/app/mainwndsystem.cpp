@@ -172,7 +172,7 @@ void CMainWndSystemCommands::OnUpdateUnlockedNoRun(CCmdUI* pCmdUI) {
 void CMainWndSystemCommands::OnUpdateNoRun(CCmdUI* pCmdUI) { pCmdUI->Enable(!m_document.runStatus.Active()); }
 
 void CMainWndSystemCommands::OnUpdateQuickPcs(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(!m_document.IsInsertPositionActive() && PcsNumberCounter == 0);
+    pCmdUI->Enable(!m_document.IsInsertPositionActive() && m_document.pcs.counter == 0);
 }
 
 void CMainWndSystemCommands::OnUpdateTolerancing(CCmdUI* pCmdUI) {

@@ -50,7 +50,7 @@ void MainWnd::OnTimer(UINT_PTR nIDEvent) {
         }
         case TIMER_STAGE_PROMPT: {
             KillTimer(nIDEvent);
-            const DigitalIOFlags& dio = systemState.digitalIO;
+            const DigitalIOFlags& dio = m_Machine.DigitalIO();
             if (dio.GetOption17() && dio.GetOption24() && m_bStageMovePending) {
                 m_bStageMovePending = false;
                 PostCommand(ID_CLOSE_PROGRAM_READY);

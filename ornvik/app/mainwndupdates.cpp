@@ -70,7 +70,7 @@ void CMainWndUpdates::OnUpdateOrnTolForm(CCmdUI* pCmdUI) {
     }
     const ent_tp* last = m_wnd.GetFeature(-1, true, false);
     bool enable = false;
-    if (last && last->pcsSlot == CurrentPcsSlot) {
+    if (last && last->pcsSlot == m_document.pcs.current) {
         switch (last->kind) {
         case 1: {
             const char plane = last->GetPlaneLetter();
@@ -117,7 +117,7 @@ void CMainWndUpdates::OnUpdateFileRun(CCmdUI* pCmdUI) {
 }
 
 void CMainWndUpdates::OnUpdateProgramReady(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(systemState.digitalIO.GetOption17() != 0);
+    pCmdUI->Enable(m_document.digitalIO->GetOption17() != 0);
 }
 
 void CMainWndUpdates::OnUpdateEditCommand(CCmdUI* pCmdUI) {
@@ -150,7 +150,7 @@ void CMainWndUpdates::OnUpdateToggle(CCmdUI* pCmdUI) {
     case ID_SHOW_MOTION_PATH: checked = graphics.m_bShowPath; break;
     case ID_ALWAYS_DEFAULT_PATH: checked = m_document.useDefaultPath != 0; break;
     case ID_PROGRAM_STEPS: checked = m_wnd.Settings().m_bUseProgViewer != FALSE; break;
-    case ID_VIEW_DRO: checked = systemState.droOn != 0; break;
+    case ID_VIEW_DRO: checked = machine.DroOn(); break;
     case ID_BEEP: checked = systemState.beeperOn != 0; break;
     case ID_DISPLAY_HITS: checked = systemState.displayHits != 0; break;
     case ID_RENDER_WIREFRAME: checked = graphics.m_RenderMode == 0; break;

@@ -7,6 +7,7 @@
 #include "framework/gui/ddx.h"
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/placement.h"
+#include "ornvik/model/programheader.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/report/gaugestudy.h"
 #include "ornvik/report/programstatdb.h"
@@ -89,14 +90,12 @@ void UpdateHeaderDate(CWnd& dialog) {
     if (CWnd* ok = dialog.GetDlgItem(IDOK)) ok->SetFocus();
 }
 
-CRunHeaderTexts CurrentRunHeader() {
-    const SystemState& s = systemState;
+CRunHeaderTexts CurrentRunHeader(const CProgramHeader& s) {
     return {s.drawingNumber, s.partName, s.serialNumber, s.operatorName, s.inspectionDate,
             s.note,          s.headerText1, s.headerText2, s.headerText3};
 }
 
-void StoreRunHeader(const CRunHeaderTexts& texts) {
-    SystemState& s = systemState;
+void StoreRunHeader(const CRunHeaderTexts& texts, CProgramHeader& s) {
     s.drawingNumber = texts.drawingNumber;
     s.partName = texts.partName;
     s.serialNumber = texts.serialNumber;

@@ -7,10 +7,12 @@
 #include "ornvik/program/autooutputs.h"
 
 class CDataExchange;
+struct CProgramHeader;
 struct CDialogItem;
 
 // What the two header dialogs share: the nine texts on their edits, the fixture group shown only with
-// "Fixture Reporting", the caption, and the run header of the state record with its five profile keys.
+// "Fixture Reporting", the caption, and the run header of the document's header texts with its five
+// profile keys.
 // The nine labelled edits, "&Update" and the fixture group, where both templates place them.
 std::vector<CDialogItem> RunHeaderItems();
 void ExchangeRunHeader(CDataExchange* pDX, CRunHeaderTexts& texts);
@@ -18,8 +20,8 @@ void ShowFixtureUsage(CWnd& dialog);
 void SetHeaderCaption(CWnd& dialog);
 // "&Update": the date becomes now and the focus goes to OK.
 void UpdateHeaderDate(CWnd& dialog);
-CRunHeaderTexts CurrentRunHeader();
-void StoreRunHeader(const CRunHeaderTexts& texts);
+CRunHeaderTexts CurrentRunHeader(const CProgramHeader& header);
+void StoreRunHeader(const CRunHeaderTexts& texts, CProgramHeader& header);
 // The serial number the program's statistics database proposes, taken only when the header has none:
 // the serial typed for the last run stays.
 void ProposeSerialNumber(CRunHeaderTexts& texts, const CString& programPath);

@@ -58,9 +58,9 @@ CString FillParts(const CString& format, const std::vector<CString>& parts) {
     return out;
 }
 
-CString CoordinateSystemText() {
-    if (CurrentPcsSlot == 0) return AfxLoadString(kMcs);
-    const view_tp& record = PcsRecord(CurrentPcsSlot);
+CString CoordinateSystemText(const CPcsTable& pcs) {
+    if (pcs.current == 0) return AfxLoadString(kMcs);
+    const view_tp& record = pcs.Record(pcs.current);
     if (record.type != 'P') return AfxFormatStringId(kFixturePcs, int(record.number));
     if (record.number == -1) return AfxLoadString(kIcs);
     return AfxFormatStringId(kPcs, int(record.number));
@@ -78,8 +78,7 @@ CString ToleranceFormatText() {
     return text;
 }
 
-CString StylusText() {
-    const CFeatureHost* host = GetFeatureHost();
+CString StylusText(const CFeatureHost* host) {
     const Stylus_tp* stylus = host ? host->GetCurrentStylus() : nullptr;
     const int number = stylus ? stylus->id : 0;
     return number < 1 ? AfxLoadString(kNoStylus) : AfxFormatStringId(kStylus, number);
@@ -158,9 +157,9 @@ CString StatusWnd::GetStatusLine() const {
     const bool reduced = IsPimoraWithoutPlus();
     const int clearanceCs = frame ? frame->CoordSys().m_nActiveClearanceCs : -1;
     return FillParts(AfxLoadString(kStatusLine),
-                     {CoordinateSystemText(), AfxLoadString(flags.TestBits(Bitflags::Metric) ? kMetric : kInch),
+                     {CoordinateSystemText(*m_pPcs), AfxLoadString(flags.TestBits(Bitflags::Metric) ? kMetric : kInch),
                       AfxLoadString(flags.TestBits(Bitflags::Polar) ? kPolar : kCartesian),
-                      reduced ? CString() : ToleranceFormatText(), reduced ? CString() : StylusText(),
+                      reduced ? CString() : ToleranceFormatText(), reduced ? CString() : StylusText(m_pDocument),
                       clearanceCs < 1 ? CString() : AfxFormatStringId(kBoundaryCs, clearanceCs),
                       frame && frame->m_bKeyboardIps ? CString("Manual IP Entry - Active") : CString()});
 }
@@ -207,12 +206,12 @@ std::vector<CStatusText> StatusWnd::GetTexts(int w, int h, const CStatusMeasure&
     const bool rotary = systemState.machineFlags.TestBits(CMMflags::RotaryAxis);
     if (rotary) right = std::min(right, int(RotaryPanelRect(w, h).left) - kMargin);
 
-    const view_tp& record = PcsRecord(CurrentPcsSlot);
+    const view_tp& record = m_pPcs->Record(m_pPcs->current);
     if (!record.IsComplete()) {
         const CString title = "AXIS  ORIGIN";
         const CSize titleSize = measure(CStatusText::kPanel, kLineHeight, title);
         const int line = measure(CStatusText::kPanel, kLineHeight,
-                                 CurrentPcsSlot == 0 ? CString("MCS") : FormatString("PCS %d", int(record.number))).cy;
+                                 m_pPcs->current == 0 ? CString("MCS") : FormatString("PCS %d", int(record.number))).cy;
         // The title and three rows within the band: higher up, and closer together only when they must.
         const int step = std::min(line, h / 4);
         int y = std::max(0, std::min(5, h - 4 * step));

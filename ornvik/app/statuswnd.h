@@ -11,6 +11,8 @@
 #include "framework/gui/wnd.h"
 
 class CDC;
+class CPcsTable;
+class CFeatureHost;
 class CRAxisWnd;
 
 // One text as a paint draws it.
@@ -37,6 +39,10 @@ public:
 
     StatusWnd();
     ~StatusWnd() override;
+    // The coordinate systems whose current one the band names; set before the window shows.
+    void SetPcs(const CPcsTable& pcs) { m_pPcs = &pcs; }
+    // The document whose current stylus the summary line names; without one it names none.
+    void SetDocument(const CFeatureHost& document) { m_pDocument = &document; }
 
     // An empty text puts back the last text set, undoing a flash's text.
     void SetStatusText(const CString& text);
@@ -93,4 +99,6 @@ private:
     // The fonts of texts that had to shrink, by font and height.
     std::map<std::pair<int, int>, std::unique_ptr<CFont>> m_fittedFonts;
     std::vector<CStatusText> m_painted;
+    const CPcsTable* m_pPcs = nullptr;
+    const CFeatureHost* m_pDocument = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include "autofeaturehost.h"
 #include "dialogmarks.h"
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
@@ -182,7 +183,7 @@ void CConeEdit::ComputeAxis() {
     // Coincident end points keep the last axis.
     if (n > 0.0)
         for (int i = 0; i < 3; ++i) m_dAxis[i] = v[i] / n;
-    PcsToMcs(m_dAxisMachine, v, std::int16_t(m_nSlot), 0);
+    GetHost().Features().pcs.PcsToMcs(m_dAxisMachine, v, std::int16_t(m_nSlot), 0);
     for (int i = 0; i < 3; ++i) {
         m_dDirectionPcs[i] = m_dAxis[i];
         m_dDirectionMachine[i] = m_dAxisMachine[i];

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include "autofeaturehost.h"
 #include "coneedit.h"
 #include "dialogmarks.h"
 #include "framework/core/stringtable.h"
@@ -370,7 +371,7 @@ void CConeEdit::DrawPreview(CDC* pDC, int w, int h) {
         pDC->SetTextColor(RGB(0, 0, 0));
     }
     // The local X axis: the PCS X (or Y for an axis mainly along Y) square to the cone's axis.
-    const view_tp& pcs = PcsRecord(std::int16_t(m_nSlot));
+    const view_tp& pcs = GetHost().Features().pcs.Record(std::int16_t(m_nSlot));
     const int k = int(std::max_element(m_dAxis, m_dAxis + 3, [](double a, double b) { return std::fabs(a) < std::fabs(b); }) -
                       m_dAxis);
     const double* reference = k == 1 ? pcs.AxisX() : pcs.AxisY();

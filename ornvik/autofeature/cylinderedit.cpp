@@ -171,7 +171,7 @@ void CCylinderEdit::ComputeAxis() {
     double v[3];
     for (int i = 0; i < 3; ++i) v[i] = m_dEnd2[i] - m_dEnd1[i];
     m_dLength = Norm(v);
-    PcsToMcs(m_dAxisMachine, v, std::int16_t(m_nSlot), 0);
+    GetHost().Features().pcs.PcsToMcs(m_dAxisMachine, v, std::int16_t(m_nSlot), 0);
     const int k = LargestIndex(v);
     static constexpr int kPlaneOfAxis[3] = {1, 2, 0};
     m_nPlane = kPlaneOfAxis[k];
@@ -192,15 +192,15 @@ void CCylinderEdit::ShowPlane() {
 }
 
 void CCylinderEdit::SetupLocalFrame() {
-    const view_tp& pcs = PcsRecord(std::int16_t(m_nSlot));
+    const view_tp& pcs = GetHost().Features().pcs.Record(std::int16_t(m_nSlot));
     double origin[3], x[3], y[3];
-    PcsToMcs(origin, m_dEnd1, std::int16_t(m_nSlot), 1);
+    GetHost().Features().pcs.PcsToMcs(origin, m_dEnd1, std::int16_t(m_nSlot), 1);
     const int k = LargestIndex(m_dAxisMachine);
     double reference[3];
-    PcsToMcs(reference, k == 1 ? pcs.AxisX() : pcs.AxisY(), 0, 0);
+    GetHost().Features().pcs.PcsToMcs(reference, k == 1 ? pcs.AxisX() : pcs.AxisY(), 0, 0);
     if (!OrthonormalFrame(m_dAxisMachine, reference, x, y)) {
         // A reference along the axis: any other PCS axis does.
-        PcsToMcs(reference, pcs.AxisZ(), 0, 0);
+        GetHost().Features().pcs.PcsToMcs(reference, pcs.AxisZ(), 0, 0);
         if (!OrthonormalFrame(m_dAxisMachine, reference, x, y)) return;
     }
     for (double* v : {x, y})
@@ -208,7 +208,7 @@ void CCylinderEdit::SetupLocalFrame() {
             for (int i = 0; i < 3; ++i) v[i] = -v[i];
     m_placement = IwAxis2Placement(IwPoint3d(origin[0], origin[1], origin[2]), IwVector3d(x[0], x[1], x[2]),
                                    IwVector3d(y[0], y[1], y[2]));
-    view_tp& frame = PcsTable[kCadPcsSlot];
+    view_tp& frame = GetHost().Features().pcs.records[kCadPcsSlot];
     frame = pcs;
     frame.Reset();
     const double n = Norm(m_dAxisMachine);
@@ -276,8 +276,8 @@ bool CCylinderEdit::LoadFromStep() {
     default: m_bDiameter = 0; break;
     }
     m_dRadius = step->block.cylinder.radius;
-    McsToPcs(m_dEnd1, step->block.cylinder.axisStart, std::int16_t(m_nSlot), 1);
-    McsToPcs(m_dEnd2, step->block.cylinder.axisEnd, std::int16_t(m_nSlot), 1);
+    GetHost().Features().pcs.McsToPcs(m_dEnd1, step->block.cylinder.axisStart, std::int16_t(m_nSlot), 1);
+    GetHost().Features().pcs.McsToPcs(m_dEnd2, step->block.cylinder.axisEnd, std::int16_t(m_nSlot), 1);
     ComputeAxis();
 
     const CDataArray& attributes = CDataArray::OrEmpty(step->attributes);
@@ -299,8 +299,8 @@ bool CCylinderEdit::LoadFromStep() {
     m_nDirection = attributes.GetAttribInt(kKeyDirection, 0);
     if (m_dStartAngle == 0.0 && m_dStopAngle == 0.0) m_dStopAngle = 270.0;
 
-    view_tp& frame = PcsTable[kCadPcsSlot];
-    frame = PcsRecord(std::int16_t(m_nSlot));
+    view_tp& frame = GetHost().Features().pcs.records[kCadPcsSlot];
+    frame = GetHost().Features().pcs.Record(std::int16_t(m_nSlot));
     const int k = LargestIndex(m_dAxisMachine);
     double x[3], y[3];
     if (OrthonormalFrame(m_dAxisMachine, k == 2 ? frame.AxisY() : frame.AxisZ(), x, y)) {
@@ -509,17 +509,17 @@ void CCylinderEdit::Recalculate(bool withAngles) {
 void CCylinderEdit::SetSliderAngles() { SetSweepSliders(*this, m_dStartAngle, m_dStopAngle); }
 
 bool CCylinderEdit::ClearancePlaneCrossing(const double* point, double* out) const {
-    const view_tp& clearance = PcsRecord(kClearancePcsSlot);
+    const view_tp& clearance = GetHost().Features().pcs.Record(kClearancePcsSlot);
     double p[3], d[3];
-    PcsToMcs(p, point, std::int16_t(m_nSlot), 1);
-    PcsToMcs(d, m_dAxis, std::int16_t(m_nSlot), 0);
+    GetHost().Features().pcs.PcsToMcs(p, point, std::int16_t(m_nSlot), 1);
+    GetHost().Features().pcs.PcsToMcs(d, m_dAxis, std::int16_t(m_nSlot), 0);
     // The clearance axis most nearly along the cylinder's.
     int best = 0;
     for (int i = 1; i < 3; ++i)
         if (std::fabs(Dot(clearance.axes[i], d)) > std::fabs(Dot(clearance.axes[best], d))) best = i;
     double machine[3];
     if (!LinePlane(p, d, clearance.origin, clearance.axes[best], machine)) return false;
-    McsToPcs(out, machine, std::int16_t(m_nSlot), 1);
+    GetHost().Features().pcs.McsToPcs(out, machine, std::int16_t(m_nSlot), 1);
     return true;
 }
 
@@ -627,8 +627,8 @@ void CCylinderEdit::RecordStep() {
         std::copy(m_dLocation, m_dLocation + 3, step->location);
         if (!step->attributes) step->attributes = new CDataArray;
         WriteStepAttributes(*step->attributes);
-        PcsToMcs(step->block.cylinder.axisStart, m_dEnd1, std::int16_t(m_nSlot), 1);
-        PcsToMcs(step->block.cylinder.axisEnd, m_dEnd2, std::int16_t(m_nSlot), 1);
+        GetHost().Features().pcs.PcsToMcs(step->block.cylinder.axisStart, m_dEnd1, std::int16_t(m_nSlot), 1);
+        GetHost().Features().pcs.PcsToMcs(step->block.cylinder.axisEnd, m_dEnd2, std::int16_t(m_nSlot), 1);
         step->block.cylinder.radius = m_dRadius;
         ApplyTolerances(step);
         if (features.session.HasHits()) step->TakeHits(features.session);
@@ -640,8 +640,8 @@ void CCylinderEdit::RecordStep() {
         m_dRadius = Text(m_strSize) / m_dUnitFactor;
         if (m_bDiameter) m_dRadius /= 2.0;
         double start[3], end[3];
-        PcsToMcs(start, m_dEnd1, std::int16_t(m_nSlot), 1);
-        PcsToMcs(end, m_dEnd2, std::int16_t(m_nSlot), 1);
+        GetHost().Features().pcs.PcsToMcs(start, m_dEnd1, std::int16_t(m_nSlot), 1);
+        GetHost().Features().pcs.PcsToMcs(end, m_dEnd2, std::int16_t(m_nSlot), 1);
         CylinderParams p;
         p.axisStart = start;
         p.axisEnd = end;

@@ -151,7 +151,7 @@ bool CLineEdit::LoadFromStep() {
     case '4': m_nPierceAxis = axis == '2' || axis == '8' ? 2 : 0; break;
     default: break;
     }
-    systemState.approachDir1 = line->GetProbeDirectionCode();
+    systemState.approachDir1 = line->GetProbeDirectionCode(features);
     for (int i = 0; i < 6; ++i)
         if (kDirectionCodes[i] == systemState.approachDir1) m_nDirectionIndex = i;
     m_nPlane = line->plane == '6' ? 1 : line->plane == '4' ? 2 : 0;

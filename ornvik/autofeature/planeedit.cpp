@@ -402,7 +402,7 @@ void CPlaneEdit::OnRadialZone() {
     SetPickMode(false);
     CExclusionRadialZone zone(m_capture, this);
     zone.SetUnitFactor(m_dUnitFactor);
-    zone.SetPcsSlot(m_nSlot);
+    zone.SetPcsSlots(m_nSlot, GetHost().Features().pcs.current);
     zone.SetProbeRadius(m_bEdit ? GetStylusRadius(m_nStylus) : GetCurrentStylusRadius());
     zone.SetNormalAxis(m_plane.m_nAxisA);
     // Each zone comes back in display units, as the corners are.

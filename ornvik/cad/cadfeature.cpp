@@ -207,7 +207,7 @@ ent_tp* MakeFeature(CFeatureHost& host, int command, IwCurve* curve, IwSurface* 
 }  // namespace
 
 int CCadPart::OnFeatureFromCad(int command) {
-    if (!PcsTable[kCadPcsSlot].IsComplete()) {
+    if (!m_host.FeatureHost().pcs.records[kCadPcsSlot].IsComplete()) {
         AfxMessageBox(AfxLoadString(kIdsCadPcsIncomplete).c_str(), MB_OK | MB_ICONEXCLAMATION, kIdsCadPcsIncomplete);
         return 0;
     }

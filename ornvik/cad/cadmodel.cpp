@@ -188,12 +188,13 @@ public:
 
     // The move is in slot 404's own axes, in inches.
     void TranslateCadOrigin(const double* inches) override {
+        CPcsTable& pcs = part->Host().FeatureHost().pcs;
         double shift[3];
-        PcsToMcs(shift, inches, kCadPcsSlot, 0);
-        VecAdd(PcsTable[kCadPcsSlot].origin, PcsTable[kCadPcsSlot].origin, shift, 3);
+        pcs.PcsToMcs(shift, inches, kCadPcsSlot, 0);
+        VecAdd(pcs.records[kCadPcsSlot].origin, pcs.records[kCadPcsSlot].origin, shift, 3);
     }
     void RotateCadSystem(int axis, double radians) override {
-        if (axis >= 0 && axis <= 2) PcsTable[kCadPcsSlot].RotateFrom(kCadPcsSlot, axis, radians);
+        if (axis >= 0 && axis <= 2) part->Host().FeatureHost().pcs.records[kCadPcsSlot].RotateFrom(kCadPcsSlot, axis, radians);
     }
     void SetCadAlignmentRecord(ent_tp& record) override { alignment = &record; }
     // The step replayed is the run's current step while it runs again.

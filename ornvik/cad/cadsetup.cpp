@@ -34,7 +34,7 @@ void CCadPart::OnCadPcsSetup() {
         delete open;
         return;
     }
-    cadPcsSetup = new CCadPcsSetup(m_setupHost, m_host.Frame());
+    cadPcsSetup = new CCadPcsSetup(m_setupHost, m_host.FeatureHost().pcs, m_host.Frame());
     if (!cadPcsSetup || !cadPcsSetup->IsWindow()) {
         // The constructor has cleared the pointer: the next command tries again.
         delete cadPcsSetup;
@@ -79,11 +79,11 @@ void CCadPart::OpenCadPcsSetup() {
 void CCadPart::AfterCadAlignStep(bool mayClose) {
     if (!cadPcsSetup) return;
     cadPcsSetup->UpdateStatus();
-    if (mayClose && cadPcsSetup->IsAutoClose() && PcsTable[kCadPcsSlot].IsComplete()) OnCadPcsSetup();
+    if (mayClose && cadPcsSetup->IsAutoClose() && m_host.FeatureHost().pcs.records[kCadPcsSlot].IsComplete()) OnCadPcsSetup();
 }
 
 void CCadPart::AcceptCadPcs() {
-    PcsTable[kCadPcsSlot].SetComplete();
+    m_host.FeatureHost().pcs.records[kCadPcsSlot].SetComplete();
     if (ent_tp* step = m_pSteps->CreateCommandStep(kStepCadComplete, 0.0, "")) {
         m_pSteps->OutputFeature(step, 0, false);
         m_host.FeatureHost().ShowPrompt(step->GetStepText());
@@ -103,7 +103,7 @@ ent_tp* CCadPart::NewNumberedStep(std::int16_t kind) {
     ++features.featureCount;
     ++features.lastFeatureNumber;
     step->featureNumber = features.lastFeatureNumber;
-    step->locked = systemState.libraryLock;
+    step->locked = features.libraryLock;
     return step;
 }
 

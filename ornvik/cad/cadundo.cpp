@@ -37,11 +37,11 @@ void CCadPart::ReverseCadStep(const ent_tp& removed) {
                            code == kStepCadOrigin || removed.kind == kKindCadTranslation ||
                            removed.kind == kKindCadTransform;
     if (keepsCopy) {
-        if (const view_tp* stored = attributes.GetFirstViewRecord()) PcsTable[kCadPcsSlot] = *stored;
+        if (const view_tp* stored = attributes.GetFirstViewRecord()) m_host.FeatureHost().pcs.records[kCadPcsSlot] = *stored;
     } else if (removed.kind == kKindCadRotation) {
         double v[3];
         attributes.GetAttribVector(kKeyCadRotation, v);
-        PcsTable[kCadPcsSlot].RotateFrom(kCadPcsSlot, int(v[0]), -v[1]);
+        m_host.FeatureHost().pcs.records[kCadPcsSlot].RotateFrom(kCadPcsSlot, int(v[0]), -v[1]);
     } else {
         return;
     }

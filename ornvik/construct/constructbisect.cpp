@@ -154,8 +154,8 @@ void CConstructing::OnConstructBisector() {
         made = NewConstructedPoint(p, slot, plane);
     } else if (madeKind == kKindLine) {
         double e1[3], e2[3], intercept[3] = {}, parallel[3] = {}, fixing[3] = {};
-        McsToPcs(e1, p, slot, 1);
-        McsToPcs(e2, q, slot, 1);
+        Features().pcs.McsToPcs(e1, p, slot, 1);
+        Features().pcs.McsToPcs(e2, q, slot, 1);
         LineAxisIntercept(e1, e2, intercept, plane, parallel, fixing, slot);
         if (run.IsActive()) {
             systemState.workingPlane = run.Plane();
@@ -165,8 +165,8 @@ void CConstructing::OnConstructBisector() {
     } else {
         double point[3], normal[3], pierce[3];
         bool crosses[3];
-        McsToPcs(point, p, slot, 1);
-        McsToPcs(normal, q, slot, 0);
+        Features().pcs.McsToPcs(point, p, slot, 1);
+        Features().pcs.McsToPcs(normal, q, slot, 0);
         VecNormalize(normal, normal, 3);
         PlaneAxisIntercepts(point, normal, pierce, crosses);
         if (run.IsActive()) {

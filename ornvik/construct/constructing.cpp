@@ -74,7 +74,7 @@ DWORD LineClass(char letter) {
 
 CMeasureHost& CConstructing::Measure() const { return m_host.GetMeasureHost(); }
 
-CFeatureHost& CConstructing::Features() const { return m_host.GetMeasureHost().GetFeatureHost(); }
+CFeatureHost& CConstructing::Features() const { return m_document; }
 
 ent_tp* CConstructing::Feature(int fromEnd) const {
     return ::GetFeature(Features(), std::int16_t(fromEnd), false, false);

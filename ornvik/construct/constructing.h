@@ -18,7 +18,8 @@ class ent_tp;
 
 class CConstructing {
 public:
-    CConstructing(CConstructHost& host, CConstructPartForConstructions& part) : m_host(host), m_part(part) {}
+    CConstructing(CConstructHost& host, CConstructPartForConstructions& part, CFeatureHost& document)
+        : m_host(host), m_part(part), m_document(document) {}
     CConstructing(const CConstructing&) = delete;
     CConstructing& operator=(const CConstructing&) = delete;
     // The automatic run whose stored constructions find no features.
@@ -129,6 +130,7 @@ private:
 
     CConstructHost& m_host;
     CConstructPartForConstructions& m_part;
+    CFeatureHost& m_document;
     CRunForConstructions* m_pRun = nullptr;
     int m_sourceCount = 0;  // the fitted feature's sources, for its record
 };

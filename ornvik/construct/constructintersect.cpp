@@ -207,7 +207,7 @@ CConstructing::IntersectEnd CConstructing::IntersectCircles(Intersection& x) {
         x.pick = selector.GetSelectedNode();
         double local[3];
         selector.GetResult(local);
-        PcsToMcs(x.point, local, std::int16_t(circle.pcsSlot), 1);
+        Features().pcs.PcsToMcs(x.point, local, std::int16_t(circle.pcsSlot), 1);
         x.plane = selector.GetPlaneLetter();
         x.gap = selector.GetDistance();
         x.gapFlag = circles ? x.pick >= 0 && x.pick < 3 : x.pick == 1;
@@ -246,13 +246,13 @@ CConstructing::IntersectEnd CConstructing::IntersectPlanes(Intersection& x) {
     const int normal = letter == 'A' ? 2 : letter == 'B' ? 0 : letter == 'C' ? 1 : -1;
     if (normal < 0) return IntersectEnd::Ended;
     double p[3], d[3];
-    McsToPcs(p, linePoint, x.slot, 1);
-    McsToPcs(d, direction, x.slot, 0);
+    Features().pcs.McsToPcs(p, linePoint, x.slot, 1);
+    Features().pcs.McsToPcs(d, direction, x.slot, 0);
     // A line that runs along the base plane never pierces it.
     if (std::fabs(d[normal]) < 1e-7) return IntersectEnd::Refused;
     double pierce[3], first[3], second[3];
     VecLinComb(pierce, 1.0, p, -p[normal] / d[normal], d, 3);
-    PcsToMcs(first, pierce, x.slot, 1);
+    Features().pcs.PcsToMcs(first, pierce, x.slot, 1);
     VecSub(second, first, direction, 3);
     LinePlaneParams params;
     params.slot = x.slot;
@@ -311,7 +311,7 @@ CConstructing::IntersectEnd CConstructing::IntersectPlaneWithSphere(Intersection
         return IntersectEnd::Refused;
     params.slot = x.slot;
     params.method = 'C';
-    McsToPcs(params.location, params.centre, x.slot, 1);
+    Features().pcs.McsToPcs(params.location, params.centre, x.slot, 1);
     Set3(params.normal, 0, 0, 1);
     params.sweepAngle = kTwoPi;
     params.sizeMode = sizeMode;

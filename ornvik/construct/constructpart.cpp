@@ -56,7 +56,7 @@ BEGIN_MESSAGE_MAP(CConstructPart, CCmdTarget)
     ON_UPDATE_COMMAND_UI_RANGE(ID_ANALYSIS_CONE_OFFSET, ID_ANALYSIS_CONE_DIAMETER, OnUpdateConstruct)
 END_MESSAGE_MAP()
 
-CFeatureHost& CConstructPart::FeatureHost() { return m_host.GetMeasureHost().GetFeatureHost(); }
+CFeatureHost& CConstructPart::FeatureHost() { return m_document; }
 
 BOOL CConstructPart::OnConstruct(UINT nID) {
     if (m_constructing.IsEnabled(nID)) m_constructing.OnCommand(nID);
@@ -108,7 +108,7 @@ BOOL CConstructPart::OnCreateGeometry(UINT nID) {
     for (const auto& c : kCommands) {
         if (c.id != nID) continue;
         FeatureHost().session.command = 0;
-        CCreateGeometryDlg dialog(m_host);
+        CCreateGeometryDlg dialog(m_host, m_document);
         dialog.m_nFeatureType = c.kind;
         dialog.m_nTypeChoice = c.choice;
         dialog.DoModal();
@@ -142,7 +142,7 @@ bool CConstructPart::RunReplayCommand(UINT command) {
     }
 }
 
-void CConstructPart::OnRecallPcsBaseComponents() { RecallPcsBaseComponents(m_host, FeatureHost().runStatus); }
+void CConstructPart::OnRecallPcsBaseComponents() { RecallPcsBaseComponents(m_host, m_document); }
 
 void CConstructPart::OnUpdateRecallPcs(CCmdUI* pCmdUI) {
     pCmdUI->Enable(!systemState.machineFlags.TestBits(CMMflags::FileLock) && !FeatureHost().runStatus.Active());
@@ -154,7 +154,7 @@ void CConstructPart::OnRecallFeature() {
     features.session.command = ID_RECALL_FEATURE;
     MeasureHost().ShowPrompt(AfxLoadString(kIdsRecallPrompt));
     features.session.ClearHits();
-    CFeatureRecall dialog(AfxGetMainWnd(), &m_host);
+    CFeatureRecall dialog(features.pcs, AfxGetMainWnd(), &m_host, &features, &features);
     dialog.SetRange(1, features.featureCount, kIdsRecallRange);
     if (dialog.DoModal() != IDOK) return;
     int number = 0;
@@ -163,6 +163,6 @@ void CConstructPart::OnRecallFeature() {
 }
 
 bool CConstructPart::RecallFeature(int featureNumber, int mode, int dialogChoice) {
-    CRecall(m_host, FeatureHost().runStatus).RecallFeature(featureNumber, mode, dialogChoice);
+    CRecall(m_host, m_document).RecallFeature(featureNumber, mode, dialogChoice);
     return true;
 }

@@ -36,7 +36,7 @@ class CConstructPart : public CCmdTarget,
                        public CConstructPartForConstructions,
                        public CConstructForResults {
 public:
-    explicit CConstructPart(CConstructPartHost& host) : m_host(host) {}
+    CConstructPart(CConstructPartHost& host, CFeatureHost& document) : m_host(host), m_document(document) {}
     CConstructPart(const CConstructPart&) = delete;
     CConstructPart& operator=(const CConstructPart&) = delete;
 
@@ -127,7 +127,8 @@ private:
     CMeasureHost& MeasureHost() { return m_host.GetMeasureHost(); }
 
     CConstructPartHost& m_host;
-    CConstructing m_constructing{m_host, *this};
+    CFeatureHost& m_document;
+    CConstructing m_constructing{m_host, *this, m_document};
     CProgramUndoForParts* m_pUndo = nullptr;
     CBusyBoxForParts* m_pBusyBox = nullptr;
     const CSettingsForConstruct* m_pSettings = nullptr;

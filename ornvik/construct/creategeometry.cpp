@@ -107,8 +107,8 @@ BEGIN_MESSAGE_MAP(CCreateGeometryDlg, CDialogDefault)
     ON_BN_CLICKED(IDC_ADD, OnAdd)
 END_MESSAGE_MAP()
 
-CCreateGeometryDlg::CCreateGeometryDlg(CConstructPartHost& host, CWnd* pParent)
-    : CDialogDefault(IDD, pParent), m_host(host) {}
+CCreateGeometryDlg::CCreateGeometryDlg(CConstructPartHost& host, CFeatureHost& document, CWnd* pParent)
+    : CDialogDefault(IDD, pParent), m_host(host), m_document(document) {}
 
 void CCreateGeometryDlg::DoDataExchange(CDataExchange* pDX) {
     CDialogDefault::DoDataExchange(pDX);
@@ -333,7 +333,7 @@ void CCreateGeometryDlg::OnOK() {
 }
 
 bool CCreateGeometryDlg::SetReferenceFeature() {
-    CFeatureHost& features = m_host.GetMeasureHost().GetFeatureHost();
+    CFeatureHost& features = m_document;
     const ent_tp* last = GetFeature(features, -1, true, false);
     if (!last) {
         AfxMessageBox(Text(kIdsNoFeatures).c_str(), MB_OK | MB_ICONEXCLAMATION, kIdsNoFeatures);
@@ -396,7 +396,7 @@ bool CCreateGeometryDlg::CreateFeature() {
 CCreateGeometryDlg::Result CCreateGeometryDlg::Create() {
     UpdateData(TRUE);
     CMeasureHost& measure = m_host.GetMeasureHost();
-    CFeatureHost& features = measure.GetFeatureHost();
+    CFeatureHost& features = m_document;
     CMeasureSession& session = features.session;
     session.ClearHits();
     const bool mcs = m_bCreateInMcs != 0;

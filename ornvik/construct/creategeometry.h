@@ -5,6 +5,7 @@
 #include "ornvik/ui/cdialogdefault.h"
 
 class CConstructPartHost;
+class CFeatureHost;
 
 class CCreateGeometryDlg : public CDialogDefault {
     DECLARE_DYNAMIC(CCreateGeometryDlg)
@@ -35,7 +36,7 @@ public:
     // The entry of a row (0 to 3) and column (0 to 2).
     static constexpr int EntryId(int row, int column) { return IDC_FIRST_TEXT + 6 * row + 2 * column + 1; }
 
-    explicit CCreateGeometryDlg(CConstructPartHost& host, CWnd* pParent = nullptr);
+    CCreateGeometryDlg(CConstructPartHost& host, CFeatureHost& document, CWnd* pParent = nullptr);
 
     // PCS (Relative): the reference origin from the last feature; false, with the message shown, without one.
     bool SetReferenceFeature();
@@ -87,4 +88,5 @@ private:
     bool Position(int row, double p[3]) const;
 
     CConstructPartHost& m_host;
+    CFeatureHost& m_document;
 };

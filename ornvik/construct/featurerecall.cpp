@@ -11,9 +11,10 @@
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/model/constructgeom.h"
 #include "ornvik/model/enttp.h"
-#include "ornvik/model/featurehost.h"
+#include "ornvik/model/inspectiondocument.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/model/viewrefreshfordialogs.h"
 #include "ornvik/ui/textformat.h"
 
 IMPLEMENT_DYNAMIC(CFeatureRecall, CDialogDefault)
@@ -68,9 +69,8 @@ std::vector<CDialogItem> Items() {
 
 const CDialogTemplateRegistration kTemplate({CFeatureRecall::IDD, "ORN-Plus© Feature Recall", 277, 247, Items()});
 
-MainObject* Program() {
-    CFeatureHost* host = GetFeatureHost();
-    return host ? host->GetProgramObject(1) : nullptr;
+const MainObject* Program(const CInspectionDocument* document) {
+    return document ? document->GetProgramObject(1) : nullptr;
 }
 
 int AnglePrecision() {
@@ -120,8 +120,9 @@ BEGIN_MESSAGE_MAP(CFeatureRecall, CDialogDefault)
     ON_BN_CLICKED(IDOK, OnOk)
 END_MESSAGE_MAP()
 
-CFeatureRecall::CFeatureRecall(CWnd* pParent, const CConstructHost* host)
-    : CDialogDefault(IDD, pParent), m_pHost(host) {}
+CFeatureRecall::CFeatureRecall(const CPcsTable& pcs, CWnd* pParent, const CConstructHost* host,
+                               const CInspectionDocument* document, CViewRefreshForDialogs* views)
+    : CDialogDefault(IDD, pParent), m_pHost(host), m_pcs(pcs), m_pDocument(document), m_pViews(views) {}
 
 CFeatureRecall::~CFeatureRecall() = default;
 
@@ -229,7 +230,7 @@ void CFeatureRecall::OnNameChanged() {
     m_bExchanging = false;
     m_nFeature = 0;
     m_pFeature = nullptr;
-    const MainObject* program = Program();
+    const MainObject* program = Program(m_pDocument);
     const ent_tp* found = program ? program->FindFeatureByName(m_strName) : nullptr;
     if (!found) {
         ClearTexts();
@@ -333,7 +334,7 @@ void CFeatureRecall::DisplayFeature() {
     m_nShown = m_nFeature;
     for (int i = 4; i < 12; ++i) m_strText[i].Empty();
     for (CString& caption : m_strTangentCaption) caption.Empty();
-    const MainObject* program = Program();
+    const MainObject* program = Program(m_pDocument);
     m_pFeature = program ? program->FindFeatureByNumber(m_nFeature) : nullptr;
     m_bRecallable = true;
     FreeCopy();
@@ -525,9 +526,9 @@ void CFeatureRecall::DisplayFeature() {
                 const int axis = IsOneOf(first, "19") ? 1 : IsOneOf(first, "28") ? 2 : 0;
                 m_pCopy->plane = axis == 1 ? '9' : axis == 2 ? '8' : '6';
                 double machine[3];
-                PcsToMcs(machine, f.location, std::int16_t(f.pcsSlot), 1);
-                McsToPcs(m_pCopy->location, machine, CurrentPcsSlot, 1);
-                m_pCopy->pcsSlot = CurrentPcsSlot;
+                m_pcs.PcsToMcs(machine, f.location, std::int16_t(f.pcsSlot), 1);
+                m_pcs.McsToPcs(m_pCopy->location, machine, m_pcs.current, 1);
+                m_pCopy->pcsSlot = m_pcs.current;
                 SetLine(2, Label(axis == 1 ? kIdsY : axis == 2 ? kIdsZ : kIdsX), Value(*m_pCopy, axis));
                 SetLine(3, "W", Value(f, 25));
             }
@@ -545,7 +546,7 @@ void CFeatureRecall::DisplayFeature() {
 
 void CFeatureRecall::OnUpdate() {
     if (m_bNoPreview && m_bRecallable) {
-        if (CFeatureHost* host = GetFeatureHost()) host->FillResults(1, 1, 0);
+        if (m_pViews) m_pViews->FillResults(1, 1, 0);
     }
 }
 
@@ -626,16 +627,16 @@ void CFeatureRecall::PreviewRecall() {
     case kKindThread: PreviewCircle(pf); break;
     case kKindPlane:
         m_strChangeCaption = DirectionCodeLabel(c.plane) + " Plane";
-        c.pcsSlot = CurrentPcsSlot;
+        c.pcsSlot = m_pcs.current;
         if (m_nOption <= 2) SetChange(1, m_strText[4], vp(m_nOption, true));
         else SetChange(1, m_strText[4], CString());
         SetChange(2, "AX/Y", va(4)), SetChange(3, "AY/Z", va(5)), SetChange(4, "AZ/X", va(6));
         break;
     case kKindCylinder: {
         double pierce[3];
-        PierceCurrentPlane(theProcessPcsTable, c.block.cylinder.axisStart, c.block.cylinder.axisEnd, pierce);
-        McsToPcs(c.location, pierce, CurrentPcsSlot, 1);
-        c.pcsSlot = CurrentPcsSlot;
+        PierceCurrentPlane(m_pcs, c.block.cylinder.axisStart, c.block.cylinder.axisEnd, pierce);
+        m_pcs.McsToPcs(c.location, pierce, m_pcs.current, 1);
+        c.pcsSlot = m_pcs.current;
         m_strChangeCaption = SizeModeLabel(c.GetSizeMode()) + "  Cylinder";
         SetChange(1, c.GetSizeModeText(), c.FormatSize(pf));
         if (polar) {
@@ -680,9 +681,9 @@ void CFeatureRecall::PreviewPoint() {
     double m[3];
     VecCopy(m, c.block.point.rawPoint, 3);
     if (m_pHost)
-        m_pHost->CompensateByDirection(m, m_bNoPreview ? CurrentPcsSlot : c.pcsSlot, c.stylusId, c.plane, c.methodId);
-    McsToPcs(c.location, m, CurrentPcsSlot, 1);
-    c.pcsSlot = CurrentPcsSlot;
+        m_pHost->CompensateByDirection(m, m_bNoPreview ? m_pcs.current : c.pcsSlot, c.stylusId, c.plane, c.methodId);
+    m_pcs.McsToPcs(c.location, m, m_pcs.current, 1);
+    c.pcsSlot = m_pcs.current;
     auto vp = [&](int n) { return c.FormatOutputValue(n, displayPrecision, false, true, false); };
     auto va = [&](int n) { return c.FormatOutputValue(n, AnglePrecision(), n == 16, true, false); };
     auto xyz = [&](int line, int n) { SetChange(line, Label(n == 0 ? kIdsX : n == 1 ? kIdsY : kIdsZ), vp(n)); };
@@ -734,8 +735,8 @@ void CFeatureRecall::PreviewLine() {
 void CFeatureRecall::PreviewCircle(int pf) {
     ent_tp& c = *m_pCopy;
     const bool polar = c.flags.TestBits(Bitflags::Polar);
-    McsToPcs(c.location, c.block.circle.centre, CurrentPcsSlot, 1);
-    c.pcsSlot = CurrentPcsSlot;
+    m_pcs.McsToPcs(c.location, c.block.circle.centre, m_pcs.current, 1);
+    c.pcsSlot = m_pcs.current;
     if (c.plane == '2') c.location[2] = 0.0;
     if (c.plane == '4') c.location[1] = 0.0;
     if (c.plane == '6') c.location[0] = 0.0;
@@ -767,8 +768,8 @@ void CFeatureRecall::PreviewCircle(int pf) {
         m_strChangeCaption = "3D Point";
         if (polar) {
             double machine[3];
-            PcsToMcs(machine, c.block.circle.centre, std::int16_t(m_pFeature ? m_pFeature->pcsSlot : c.pcsSlot), 1);
-            McsToPcs(c.location, machine, CurrentPcsSlot, 1);
+            m_pcs.PcsToMcs(machine, c.block.circle.centre, std::int16_t(m_pFeature ? m_pFeature->pcsSlot : c.pcsSlot), 1);
+            m_pcs.McsToPcs(c.location, machine, m_pcs.current, 1);
             c.plane = '5';
             SetChange(1, "Radius", vp(13));
             SetChange(2, "AX/Y", vp(19, 1, false));
@@ -792,9 +793,9 @@ void CFeatureRecall::PreviewCone() {
     ent_tp& c = *m_pCopy;
     const bool polar = c.flags.TestBits(Bitflags::Polar);
     double pierce[3];
-    PierceCurrentPlane(theProcessPcsTable, c.block.cone.axisStart, c.block.cone.axisEnd, pierce);
-    McsToPcs(c.location, pierce, CurrentPcsSlot, 1);
-    c.pcsSlot = CurrentPcsSlot;
+    PierceCurrentPlane(m_pcs, c.block.cone.axisStart, c.block.cone.axisEnd, pierce);
+    m_pcs.McsToPcs(c.location, pierce, m_pcs.current, 1);
+    c.pcsSlot = m_pcs.current;
     const int option = m_nOption;
     m_strChangeCaption = option <= 2 ? CString(PlaneWord(option)) + " Cone"
                          : option == 3 ? AfxLoadString(kIdsConeApex)
@@ -862,8 +863,8 @@ void CFeatureRecall::PreviewSlot() {
         c.plane = axis == 1 ? '9' : axis == 2 ? '8' : '6';
         SetChange(1, Label(labels[axis]), vp(axis));
     } else {
-        McsToPcs(c.location, c.block.slot.centre, CurrentPcsSlot, 1);
-        c.pcsSlot = CurrentPcsSlot;
+        m_pcs.McsToPcs(c.location, c.block.slot.centre, m_pcs.current, 1);
+        c.pcsSlot = m_pcs.current;
         const char p = c.plane;
         const int plane = p == '2' ? 0 : p == '6' ? 1 : p == '4' ? 2 : -1;
         if (plane >= 0) {

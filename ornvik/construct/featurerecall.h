@@ -8,6 +8,9 @@
 #include "ornvik/ui/cdialogdefault.h"
 
 class CConstructHost;
+class CPcsTable;
+class CInspectionDocument;
+class CViewRefreshForDialogs;
 class ent_tp;
 
 class CFeatureRecall : public CDialogDefault {
@@ -42,8 +45,11 @@ public:
     static constexpr int kOptionIds[8] = {IDC_OPTION_X,  IDC_OPTION_Y,  IDC_OPTION_Z,  IDC_OPTION_3D,
                                           IDC_TANGENT_1, IDC_TANGENT_2, IDC_TANGENT_3, IDC_TANGENT_4};
 
-    // The host compensates the previewed points for the stylus tip; without one they stay as probed.
-    explicit CFeatureRecall(CWnd* pParent = nullptr, const CConstructHost* host = nullptr);
+    // The host compensates the previewed points for the stylus tip; without one they stay as probed. The
+    // previews are given in pcs's current system. The features are the document's current program; Update
+    // refills the results through views.
+    CFeatureRecall(const CPcsTable& pcs, CWnd* pParent, const CConstructHost* host, const CInspectionDocument* document,
+                   CViewRefreshForDialogs* views);
     ~CFeatureRecall() override;
 
     void SetRange(int first, int last, UINT promptId);
@@ -116,6 +122,9 @@ private:
     void PreviewSlot();
 
     const CConstructHost* m_pHost;
+    const CPcsTable& m_pcs;
+    const CInspectionDocument* m_pDocument;
+    CViewRefreshForDialogs* m_pViews;
 
     CSliderCtrl* m_pSlider = nullptr;
     CToolTipCtrl m_ToolTip;

@@ -143,8 +143,9 @@ BEGIN_MESSAGE_MAP(CFeatureSelection, CDialogDefault)
     ON_UPDATE_COMMAND_UI(ID_CLEAR_DISABLE_MOTION, OnUpdateDccCommand)
 END_MESSAGE_MAP()
 
-CFeatureSelection::CFeatureSelection(CFeatureSelectionHost& host, const CRunStatus& run, CWnd* pParent)
-    : CDialogDefault(IDD, pParent), m_host(host), m_run(run) {}
+CFeatureSelection::CFeatureSelection(CFeatureSelectionHost& host, const CPcsTable& pcs, const CRunStatus& run,
+                                     CWnd* pParent)
+    : CDialogDefault(IDD, pParent), m_host(host), m_pcs(pcs), m_run(run) {}
 
 void CFeatureSelection::DoDataExchange(CDataExchange* pDX) {
     CDialogDefault::DoDataExchange(pDX);
@@ -203,7 +204,7 @@ void CFeatureSelection::FillList() {
             if (step.featureNumber <= 0) return true;
             const int iconClass = FeatureIconClass(step);
             const bool listed = fromPicks ? picked(step.GetUniqueId())
-                                          : filter == kFilterAll || PcsRecord(std::int16_t(step.pcsSlot)).number == filter;
+                                          : filter == kFilterAll || m_pcs.Record(std::int16_t(step.pcsSlot)).number == filter;
             if (!listed || (m_bFeaturesOnly && iconClass >= kFirstNonFeatureClass)) return true;
             LVITEM item;
             item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM | LVIF_STATE;

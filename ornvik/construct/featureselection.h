@@ -10,6 +10,7 @@
 #include "ornvik/ui/featuresortlistctrl.h"
 
 class CFeatureSelectionHost;
+class CPcsTable;
 class CRunStatus;
 class ent_tp;
 
@@ -49,8 +50,8 @@ public:
     static constexpr int kKeyDisableMotion = 962;
     static constexpr int kFilterAll = 999;
 
-    // During a run a feature's tolerance sheet is not shown.
-    CFeatureSelection(CFeatureSelectionHost& host, const CRunStatus& run, CWnd* pParent = nullptr);
+    // During a run a feature's tolerance sheet is not shown. The list is filtered by pcs's system numbers.
+    CFeatureSelection(CFeatureSelectionHost& host, const CPcsTable& pcs, const CRunStatus& run, CWnd* pParent = nullptr);
 
     BOOL OnInitDialog() override;
     void OnOK() override;
@@ -99,6 +100,7 @@ private:
     ent_tp* Feature(int uniqueId) const;
 
     CFeatureSelectionHost& m_host;
+    const CPcsTable& m_pcs;
     const CRunStatus& m_run;
     CFeatureSortListCtrl m_list;
     CImageList m_images;

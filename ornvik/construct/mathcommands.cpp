@@ -170,7 +170,7 @@ void CConstructPart::ImportPolyline(const CString&) {
     record->approachDirection = 'S';
     record->plane = '5';
     record->flags = systemState.generalFlags.GetWord();
-    record->locked = systemState.libraryLock;
+    record->locked = features.libraryLock;
     record->pcsSlot = FeatureHost().pcs.current;
     record->stylusId = std::int16_t(GetCurrentStylusId(features));
     record->AssignUniqueId(FeatureHost().runStatus.Active());
@@ -208,7 +208,7 @@ void CConstructPart::ImportPolyline(const CString&) {
 // ---- Feature selection --------------------------------------------------------------------------------
 
 void CConstructPart::OnFeatureSelectionTool() {
-    CFeatureSelection dialog(*this, FeatureHost().runStatus);
+    CFeatureSelection dialog(*this, FeatureHost().pcs, FeatureHost().runStatus);
     dialog.m_nPcsCount = FeatureHost().pcs.counter;
     dialog.m_nCurrentPcs = FeatureHost().pcs.Record(FeatureHost().pcs.current).number;
     if (dialog.DoModal() != IDOK) return;
@@ -230,7 +230,7 @@ void CConstructPart::OnFeatureSelectionTool() {
 
 int CConstructPart::ChooseJumpFeature(CWnd* pParent) {
     FeatureHost().ClearSelection();
-    CFeatureSelection dialog(*this, FeatureHost().runStatus, pParent);
+    CFeatureSelection dialog(*this, FeatureHost().pcs, FeatureHost().runStatus, pParent);
     dialog.m_nPcsCount = FeatureHost().pcs.counter;
     dialog.m_nCurrentPcs = FeatureHost().pcs.Record(FeatureHost().pcs.current).number;
     dialog.m_bJumpMode = 1;

@@ -77,8 +77,7 @@ LinePlaneParams OffsetParams(const CPcsTable& pcs, const double* first, const do
 
 // The source of an offset construction: the run's recorded one, else the single highlighted feature of the
 // right kind. Null after the message (or, in a run, the trace line) that says why.
-ent_tp* FindOffsetSource(CConstructPartHost& host, const OffsetKind& want) {
-    CFeatureHost& features = host.GetMeasureHost().GetFeatureHost();
+ent_tp* FindOffsetSource(CConstructPartHost& host, CFeatureHost& features, const OffsetKind& want) {
     const CConstructRun run = CConstructRun::Current(features.runStatus);
     MainObject* program = features.GetProgramObject(1);
     if (const ent_tp* master = run.Master()) {
@@ -154,7 +153,7 @@ void CConstructPart::FinishOffsetFeature(ent_tp* record, ent_tp* source, const d
 
 void CConstructPart::OnConstructOffsetPlane() {
     FeatureHost().session.command = ID_OFFSET_PLANE;
-    ent_tp* source = FindOffsetSource(m_host, kPlane);
+    ent_tp* source = FindOffsetSource(m_host, m_document, kPlane);
     double d = 0.0;
     if (!source || !AskOffsetDistance(FeatureHost().runStatus, d)) {
         EndOffsetConstruction(m_host, FeatureHost().runStatus);
@@ -171,7 +170,7 @@ void CConstructPart::OnConstructOffsetPlane() {
 
 void CConstructPart::OnConstructOffsetLine() {
     FeatureHost().session.command = ID_OFFSET_LINE;
-    ent_tp* source = FindOffsetSource(m_host, kLine);
+    ent_tp* source = FindOffsetSource(m_host, m_document, kLine);
     double d = 0.0;
     if (!source || !AskOffsetDistance(FeatureHost().runStatus, d)) {
         EndOffsetConstruction(m_host, FeatureHost().runStatus);
@@ -197,7 +196,7 @@ void CConstructPart::OnConstructOffsetLine() {
 
 void CConstructPart::OnConstructOffsetPoint() {
     FeatureHost().session.command = ID_OFFSET_POINT;
-    ent_tp* source = FindOffsetSource(m_host, kPoint);
+    ent_tp* source = FindOffsetSource(m_host, m_document, kPoint);
     if (!source) {
         EndOffsetConstruction(m_host, FeatureHost().runStatus);
         return;

@@ -80,9 +80,12 @@ char ChoiceAxis(int choice) { return choice == 0 ? '6' : choice == 1 ? '9' : cho
 char ChoiceProjection(int choice) { return choice == 0 ? '2' : choice == 1 ? '6' : choice == 2 ? '4' : 0; }
 }  // namespace
 
+CRecall::CRecall(CConstructHost& host, CFeatureHost& document)
+    : m_host(host), m_document(document), m_run(document.runStatus) {}
+
 void CRecall::RecallFeature(int featureNumber, int mode, int dialogChoice) {
     CMeasureHost& out = m_host.GetMeasureHost();
-    CFeatureHost& features = out.GetFeatureHost();
+    CFeatureHost& features = m_document;
     const MainObject* program = features.GetProgramObject(1);
     const int id = program ? program->GetFeatureIdByNumber(featureNumber) : -1;
     // Whole ids: past 32767 a 16-bit comparison would take another feature.
@@ -134,7 +137,7 @@ ent_tp* CRecall::Finish(ent_tp* record, const ent_tp& s) {
     if (!s.description.IsEmpty()) record->description = s.description;
     CMeasureHost& out = m_host.GetMeasureHost();
     out.ShowToleranceSheet(record);
-    return AddFeature(out.GetFeatureHost(), record);
+    return AddFeature(m_document, record);
 }
 
 void CRecall::End(ent_tp* record, ent_tp& s) {
@@ -154,9 +157,8 @@ void CRecall::End(ent_tp* record, ent_tp& s) {
         record->attributes->SetPrecision(s.GetDisplayPrecision());
     }
     ent_tp::AddReference(&s);
-    CFeatureHost& document = out.GetFeatureHost();
-    document.AnnounceCompleted(record, FeatureCompletion::kListed | FeatureCompletion::kJournaled);
-    document.session.command = 0;
+    m_document.AnnounceCompleted(record, FeatureCompletion::kListed | FeatureCompletion::kJournaled);
+    m_document.session.command = 0;
     out.ShowPrompt(CString());
 }
 
@@ -196,7 +198,7 @@ ent_tp* CRecall::RecallPoint(ent_tp& s, int mode) {
     pp.direction = s.block.point.direction;
     pp.approach = s.approachDirection;
     pp.plane = plane;
-    ent_tp* record = NewPointFeature(m_host.GetMeasureHost().GetFeatureHost(), pp);
+    ent_tp* record = NewPointFeature(m_document, pp);
     if (!record) return nullptr;
     record->auxInt1 = kindWord;
     record = Finish(record, s);
@@ -239,8 +241,8 @@ ent_tp* CRecall::RecallLine(ent_tp& s, bool& early) {
         systemState.secondPlane = chosen;
         systemState.workingPlane = '5';
         lp.plane = '5';
-        ent_tp* record = Finish(NewLinePlaneFeature(out.GetFeatureHost(), kKindLine, lp), s);
-        out.GetFeatureHost().session.command = 0;
+        ent_tp* record = Finish(NewLinePlaneFeature(m_document, kKindLine, lp), s);
+        m_document.session.command = 0;
         systemState.secondPlane = 0;
         return record;
     }
@@ -255,7 +257,7 @@ ent_tp* CRecall::RecallLine(ent_tp& s, bool& early) {
     else
         systemState.secondPlane = s.axisCode;
     lp.plane = letter;
-    return Finish(NewLinePlaneFeature(out.GetFeatureHost(), kKindLine, lp), s);
+    return Finish(NewLinePlaneFeature(m_document, kKindLine, lp), s);
 }
 
 ent_tp* CRecall::RecallPlane(ent_tp& s) {
@@ -277,7 +279,7 @@ ent_tp* CRecall::RecallPlane(ent_tp& s) {
     lp.second = s.block.plane.normal;
     lp.location = at;
     lp.plane = s.plane;
-    ent_tp* record = NewPlaneFeature(m_host.GetMeasureHost().GetFeatureHost(), lp);
+    ent_tp* record = NewPlaneFeature(m_document, lp);
     if (!record) return nullptr;
     if (master) {
         record->methodId = master->methodId;
@@ -340,7 +342,7 @@ ent_tp* CRecall::RecallCircle(ent_tp& s, bool& early) {
     if (plane == '6') c[0] = 0.0;
     m_host.GetMeasuring().Pcs().PcsToMcs(mc, c, m_host.GetMeasuring().Pcs().current, 1);
 
-    CFeatureHost& features = out.GetFeatureHost();
+    CFeatureHost& features = m_document;
     ent_tp* record = nullptr;
     if (solid || tangent) {
         double p[3], m[3];
@@ -427,7 +429,7 @@ ent_tp* CRecall::RecallAxisFeature(ent_tp& s) {
     } else if (m_choice != kRecallNoChoice) {
         plane = m_choice <= 2 ? ChoiceProjection(m_choice) : cone && m_choice == 3 ? '5' : '2';
     }
-    CFeatureHost& features = m_host.GetMeasureHost().GetFeatureHost();
+    CFeatureHost& features = m_document;
     auto axial = [&](auto& params) {
         static_cast<FeatureSource&>(params) = Source(m_host.GetMeasuring().Pcs(), s, m_root);
         params.axisStart = start;
@@ -464,7 +466,7 @@ ent_tp* CRecall::RecallSphere(ent_tp& s) {
     sp.radius = s.block.sphere.radius;
     sp.sizeMode = Master(m_run) ? Master(m_run)->GetSizeMode() : s.block.sphere.sizeMode;
     sp.plane = '5';
-    return Finish(NewSphereFeature(m_host.GetMeasureHost().GetFeatureHost(), sp), s);
+    return Finish(NewSphereFeature(m_document, sp), s);
 }
 
 namespace {
@@ -476,9 +478,8 @@ void CopyAttributes(ent_tp* record, const ent_tp& s) {
 }  // namespace
 
 ent_tp* CRecall::RecallAngle(ent_tp& s) {
-    ent_tp* record = NewType65Feature(m_host.GetMeasureHost().GetFeatureHost(), s.block.angle.angle, s.location,
-                                      s.plane, std::int16_t(s.pcsSlot), 0, std::int16_t(s.GetUniqueId()),
-                                      &systemState.generalFlags);
+    ent_tp* record = NewType65Feature(m_document, s.block.angle.angle, s.location, s.plane, std::int16_t(s.pcsSlot), 0,
+                                      std::int16_t(s.GetUniqueId()), &systemState.generalFlags);
     if (!record) return nullptr;
     if (const ent_tp* master = Master(m_run)) record->subMethodId = master->subMethodId;
     record->method = 'R';
@@ -491,9 +492,8 @@ ent_tp* CRecall::RecallDistance(ent_tp& s, bool& early) {
         early = true;
         return nullptr;
     }
-    ent_tp* record = NewType68Feature(m_host.GetMeasureHost().GetFeatureHost(), s.block.distance.delta, s.plane,
-                                      m_host.GetMeasuring().Pcs().current, 0, std::int16_t(s.GetUniqueId()), 'R',
-                                      &systemState.generalFlags, nullptr);
+    ent_tp* record = NewType68Feature(m_document, s.block.distance.delta, s.plane, m_host.GetMeasuring().Pcs().current,
+                                      0, std::int16_t(s.GetUniqueId()), 'R', &systemState.generalFlags, nullptr);
     if (!record) return nullptr;
     VecCopy(record->location, s.location, 3);
     CopyAttributes(record, s);
@@ -511,11 +511,11 @@ ent_tp* CRecall::SlotPoint(const ent_tp& s, char plane) {
     pp.direction = kUp;
     pp.approach = 0;
     pp.plane = plane;
-    return NewPointFeature(m_host.GetMeasureHost().GetFeatureHost(), pp);
+    return NewPointFeature(m_document, pp);
 }
 
 ent_tp* CRecall::CopySlot(const ent_tp& s) {
-    CFeatureHost& features = m_host.GetMeasureHost().GetFeatureHost();
+    CFeatureHost& features = m_document;
     auto* r = new ent_tp(s);
     r->method = 'R';
     r->methodId = kCommandSlotWeb;
@@ -533,7 +533,7 @@ ent_tp* CRecall::CopySlot(const ent_tp& s) {
 }
 
 ent_tp* CRecall::FourPointIntersect(const ent_tp& s, bool& early) {
-    CFeatureHost& features = m_host.GetMeasureHost().GetFeatureHost();
+    CFeatureHost& features = m_document;
     systemState.generalFlags.SetBits(Bitflags::TaughtPath, true);
     systemState.workingPlane = s.GetPlaneLetter();
     systemState.approachDir1 = s.block.slot.approach1;

@@ -4,6 +4,7 @@
 #pragma once
 
 class CConstructHost;
+class CFeatureHost;
 class CRunStatus;
 class CPcsTable;
 class ent_tp;
@@ -19,7 +20,7 @@ int PierceCurrentPlane(const CPcsTable& table, const double start[3], const doub
 
 class CRecall {
 public:
-    CRecall(CConstructHost& host, const CRunStatus& run) : m_host(host), m_run(run) {}
+    CRecall(CConstructHost& host, CFeatureHost& document);
 
     // mode 0 from the command and the run, 10080 or kRecallAs3dPoint from the results window.
     void RecallFeature(int featureNumber, int mode, int dialogChoice = kRecallNoChoice);
@@ -43,6 +44,7 @@ private:
     void End(ent_tp* record, ent_tp& s);
 
     CConstructHost& m_host;
+    CFeatureHost& m_document;
     const CRunStatus& m_run;
     int m_choice = kRecallNoChoice;
     int m_root = 0;

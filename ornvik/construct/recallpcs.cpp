@@ -34,9 +34,8 @@ int AskSlot(const CPcsTable& pcs) {
     return slot;
 }
 
-void RecallPlane(CConstructHost& host, std::int16_t slot, char letter) {
+void RecallPlane(CConstructHost& host, CFeatureHost& features, std::int16_t slot, char letter) {
     CMeasureHost& out = host.GetMeasureHost();
-    CFeatureHost& features = out.GetFeatureHost();
     const view_tp& pcs = host.GetMeasuring().Pcs().Record(slot);
     const double* normal = letter == 'A' ? pcs.AxisZ() : letter == 'C' ? pcs.AxisY() : pcs.AxisX();
     const double origin[3] = {0.0, 0.0, 0.0};
@@ -60,9 +59,8 @@ void RecallPlane(CConstructHost& host, std::int16_t slot, char letter) {
     out.Repaint();
 }
 
-void RecallOrigin(CConstructHost& host, std::int16_t slot) {
+void RecallOrigin(CConstructHost& host, CFeatureHost& features, std::int16_t slot) {
     CMeasureHost& out = host.GetMeasureHost();
-    CFeatureHost& features = out.GetFeatureHost();
     const view_tp& pcs = host.GetMeasuring().Pcs().Record(slot);
     double p[3];
     host.GetMeasuring().Pcs().McsToPcs(p, pcs.origin, host.GetMeasuring().Pcs().current, 1);
@@ -92,10 +90,11 @@ void RecallOrigin(CConstructHost& host, std::int16_t slot) {
 }
 }  // namespace
 
-void RecallPcsBaseComponents(CConstructHost& host, const CRunStatus& run) {
+void RecallPcsBaseComponents(CConstructHost& host, CFeatureHost& document) {
     CMeasureHost& out = host.GetMeasureHost();
+    const CRunStatus& run = document.runStatus;
     for (;;) {
-        out.GetFeatureHost().session.command = ID_RECALL_PCS_COMPONENTS;
+        document.session.command = ID_RECALL_PCS_COMPONENTS;
         out.ReloadToolBar(kFeatureMeasurementBar);
         char key = 0;
         int slot = -1;
@@ -111,10 +110,10 @@ void RecallPcsBaseComponents(CConstructHost& host, const CRunStatus& run) {
             if (slot < 0 || out.SelectFromNumberPad(CMeasureDialogue::NumberPad::PointPlane, key) == -1) return;
         }
         switch (key) {
-        case '2': case 'A': RecallPlane(host, std::int16_t(slot), 'A'); return;
-        case '4': case 'C': RecallPlane(host, std::int16_t(slot), 'C'); return;
-        case '6': case 'B': RecallPlane(host, std::int16_t(slot), 'B'); return;
-        case '9': RecallOrigin(host, std::int16_t(slot)); return;
+        case '2': case 'A': RecallPlane(host, document, std::int16_t(slot), 'A'); return;
+        case '4': case 'C': RecallPlane(host, document, std::int16_t(slot), 'C'); return;
+        case '6': case 'B': RecallPlane(host, document, std::int16_t(slot), 'B'); return;
+        case '9': RecallOrigin(host, document, std::int16_t(slot)); return;
         default:
             // A recorded step with another plane would ask again for ever.
             if (CConstructRun::Current(run).IsActive()) {

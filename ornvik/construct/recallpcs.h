@@ -3,7 +3,7 @@
 #pragma once
 
 class CConstructHost;
-class CRunStatus;
+class CFeatureHost;
 
 // Asks for the PCS number and the plane (or '9', the origin) unless a run replays a recorded plane.
-void RecallPcsBaseComponents(CConstructHost& host, const CRunStatus& run);
+void RecallPcsBaseComponents(CConstructHost& host, CFeatureHost& document);

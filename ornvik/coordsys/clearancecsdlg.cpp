@@ -76,10 +76,10 @@ BEGIN_MESSAGE_MAP(CClearanceCsDlg, CDialogDefault)
     ON_BN_CLICKED(IDC_ZERO_ALL, ZeroOffsets)
 END_MESSAGE_MAP()
 
-CClearanceCsDlg::CClearanceCsDlg(MainObject* program, int& activeNumber, std::function<void()> onActiveChanged,
-                                 CWnd* pParent)
+CClearanceCsDlg::CClearanceCsDlg(MainObject* program, const CPcsTable& pcs, int& activeNumber,
+                                 std::function<void()> onActiveChanged, CWnd* pParent)
     : CDialogDefault(IDD, pParent), m_pProgram(program), m_nActive(activeNumber),
-      m_onActiveChanged(std::move(onActiveChanged)) {}
+      m_onActiveChanged(std::move(onActiveChanged)), m_pcs(pcs) {}
 
 BOOL CClearanceCsDlg::OnInitDialog() {
     const BOOL result = CDialogDefault::OnInitDialog();
@@ -114,8 +114,8 @@ void CClearanceCsDlg::FillPcsList() {
     CListBox* list = List(IDC_PCS_LIST);
     if (!list) return;
     list->ResetContent();
-    for (int slot = 0; slot <= HighestPcsSlot && slot < kPcsSlotCount; ++slot) {
-        const int number = PcsTable[slot].number;
+    for (int slot = 0; slot <= m_pcs.highest && slot < kPcsSlotCount; ++slot) {
+        const int number = m_pcs.records[slot].number;
         if (IsScratchPcsSlot(slot) || number < 0) continue;
         const CString text = number == 0 ? AfxLoadString(IDS_MCS) : AfxFormatStringId(IDS_PCS_NUMBER, number);
         list->SetItemData(list->AddString(text.c_str()), DWORD_PTR(number));
@@ -165,7 +165,7 @@ void CClearanceCsDlg::ShowSelectedPcs(int slot) {
         SetDlgItemText(IDC_SELECTED_PCS, "");
         return;
     }
-    const int number = PcsTable[slot].number;
+    const int number = m_pcs.records[slot].number;
     SetDlgItemText(IDC_SELECTED_PCS, number == 0 ? "MCS" : FormatString("%d", number).c_str());
 }
 
@@ -197,7 +197,7 @@ void CClearanceCsDlg::OnSelectPcs() {
     const CListBox* list = List(IDC_PCS_LIST);
     const int selected = list ? list->GetCurSel() : -1;
     if (selected < 0) return;
-    m_nPcsSlot = FindPcsSlot(int(list->GetItemData(selected)));
+    m_nPcsSlot = m_pcs.Find(int(list->GetItemData(selected)));
     if (m_nPcsSlot < 0) return;
     ShowSelectedPcs(m_nPcsSlot);
     if (CListBox* clearances = List(IDC_CLEARANCE_LIST)) clearances->SetCurSel(-1);
@@ -210,7 +210,7 @@ void CClearanceCsDlg::OnSelectPcs() {
 
 void CClearanceCsDlg::CreateClearanceCs() {
     if (!IsPcsSlot(m_nPcsSlot) || !HasFirstStep()) return;
-    auto* record = new view_tp(PcsTable[m_nPcsSlot]);
+    auto* record = new view_tp(m_pcs.records[m_nPcsSlot]);
     for (int i = 0; i < 3; ++i) record->origin[i] = m_dOffset[i] / m_dScale;
     CDataArray* records = m_pProgram->ClearanceRecords(true);
     record->number = std::int16_t(records->GetMaxWorkingCsNumber() + 1);
@@ -263,7 +263,7 @@ void CClearanceCsDlg::OnClearanceSelChange() {
         if (CListBox* pcs = List(IDC_PCS_LIST)) {
             pcs->SetCurSel(-1);
             for (int entry = 0; m_nPcsSlot >= 0 && entry < pcs->GetCount(); ++entry)
-                if (int(pcs->GetItemData(entry)) == PcsTable[m_nPcsSlot].number) {
+                if (int(pcs->GetItemData(entry)) == m_pcs.records[m_nPcsSlot].number) {
                     pcs->SetCurSel(entry);
                     listed = true;
                     break;

@@ -5,6 +5,7 @@
 #include "ornvik/ui/cdialogdefault.h"
 
 class CListBox;
+class CPcsTable;
 class MainObject;
 class view_tp;
 
@@ -35,9 +36,10 @@ public:
         IDS_MCS = 1225,
     };
 
-    // program: the current part program, whose first step keeps the records; activeNumber: the active
-    // clearance system, -1 for none; onActiveChanged redraws what shows it.
-    CClearanceCsDlg(MainObject* program, int& activeNumber, std::function<void()> onActiveChanged,
+    // program: the current part program, whose first step keeps the records; pcs: the systems a clearance
+    // system is built on; activeNumber: the active clearance system, -1 for none; onActiveChanged redraws
+    // what shows it.
+    CClearanceCsDlg(MainObject* program, const CPcsTable& pcs, int& activeNumber, std::function<void()> onActiveChanged,
                     CWnd* pParent = nullptr);
 
     // The unit factor of the opener: 25.4 in metric, else 1.
@@ -83,6 +85,7 @@ private:
     MainObject* m_pProgram;
     int& m_nActive;
     std::function<void()> m_onActiveChanged;
+    const CPcsTable& m_pcs;
     double m_dScale = 1.0;
     double m_dOffset[3] = {0.0, 0.0, 0.0};  // display units
     int m_nPcsSlot = -1;

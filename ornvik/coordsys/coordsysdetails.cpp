@@ -52,14 +52,15 @@ BEGIN_MESSAGE_MAP(CCoordSysDetails, CDialogDefault)
     ON_BN_CLICKED(IDC_LIST, OnList)
 END_MESSAGE_MAP()
 
-CCoordSysDetails::CCoordSysDetails(CPcsHost& host, CWnd* pParent) : CDialogDefault(IDD, pParent), m_host(host) {}
+CCoordSysDetails::CCoordSysDetails(CPcsHost& host, const CPcsTable& pcs, CWnd* pParent)
+    : CDialogDefault(IDD, pParent), m_host(host), m_pcs(pcs) {}
 
 bool CCoordSysDetails::ShowPcs(int mode, int slot) {
     // A negative index is as far outside the table as one above it.
     if (slot < 0 || slot > kLastSlot) return false;
     m_nSlot = slot;
     m_nMode = mode;
-    const view_tp& cs = PcsTable[slot];
+    const view_tp& cs = m_pcs.records[slot];
     for (int i = 0; i < 9; ++i) m_strAxis[i] = Value(cs.axes[i / 3][i % 3]);
     for (int k = 0; k < 3; ++k) m_strOrigin[k] = Value(cs.origin[k]);
     m_strCaption = cs.number == -1 ? FormatString("PCS No. : %d (ICS) ", slot)

@@ -6,6 +6,7 @@
 
 class CFcsData;
 class CPcsHost;
+class CPcsTable;
 
 class CCoordSysDetails : public CDialogDefault {
     DECLARE_DYNAMIC(CCoordSysDetails)
@@ -16,7 +17,7 @@ public:
     };
     enum { kBrowsing = 1115, kFixture = 197 };
 
-    explicit CCoordSysDetails(CPcsHost& host, CWnd* pParent = nullptr);
+    CCoordSysDetails(CPcsHost& host, const CPcsTable& pcs, CWnd* pParent = nullptr);
 
     // False, and nothing changed, for a slot outside the table.
     bool ShowPcs(int mode, int slot);
@@ -36,6 +37,7 @@ private:
     void ShowTexts();
 
     CPcsHost& m_host;
+    const CPcsTable& m_pcs;
     int m_nSlot = 0;
     int m_nMode = kBrowsing;
     CString m_strCaption;

@@ -47,7 +47,7 @@ void CCoordSysPart::OnUpdateRecallPcs(CCmdUI* pCmdUI) {
 }
 
 void CCoordSysPart::OnPcsViewer() {
-    CCoordSysDetails dlg(m_host, m_host.Frame());
+    CCoordSysDetails dlg(m_host, m_host.FeatureHost().pcs, m_host.Frame());
     dlg.ShowPcs(CCoordSysDetails::kBrowsing, Pcs().current);
     dlg.DoModal();
 }

@@ -115,7 +115,7 @@ bool CCoordSysPart::AskPcsTranslation(double* offsets, int* code, int* direction
 }
 
 void CCoordSysPart::OnJoystickPcsVectoring() {
-    CPcsVectorDlg dlg(m_host.Frame());
+    CPcsVectorDlg dlg(Pcs(), m_host.Frame());
     const int number = Pcs().Record(Pcs().current).number;
     dlg.SetNumber(number == -1 ? 0 : number);
     dlg.SetHighest(Pcs().counter);

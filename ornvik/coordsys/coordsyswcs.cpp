@@ -32,7 +32,7 @@ void CCoordSysPart::OnUpdateWcs(CCmdUI* pCmdUI) {
 }
 
 void CCoordSysPart::OnWcsSetup() {
-    CWobbleCsDlg dlg(m_host.Frame());
+    CWobbleCsDlg dlg(Pcs(), m_host.Frame());
     if (!m_host.FeatureHost().runStatus.Active()) {
         if (!Pcs().Record(Pcs().current).IsComplete()) {
             AfxMessageBoxCaption("You must have a complete PCS before you can establish a WCS!", "WCS Error",
@@ -46,7 +46,7 @@ void CCoordSysPart::OnWcsSetup() {
         if (dlg.DoModal() != IDOK) return;
         // A number no slot carries establishes nothing, so no step says otherwise.
         const std::int16_t slot = Pcs().Find(dlg.m_nPcsNumber);
-        if (slot < 0 || !RotaryWcs.EstablishFromPcs(slot, dlg.m_nAxis)) {
+        if (slot < 0 || !RotaryWcs.EstablishFromPcs(Pcs(), slot, dlg.m_nAxis)) {
             AfxMessageBox(MissingPcsText(dlg.m_nPcsNumber).c_str(), MB_OK | MB_ICONEXCLAMATION);
             return;
         }
@@ -72,7 +72,7 @@ void CCoordSysPart::ReplayWcsStep(const ent_tp& record) {
     }
     const int number = record.block.step.stepValue;
     const std::int16_t slot = Pcs().Find(number);
-    if (slot < 0 || !RotaryWcs.EstablishFromPcs(slot, record.reference)) {
+    if (slot < 0 || !RotaryWcs.EstablishFromPcs(Pcs(), slot, record.reference)) {
         AfxMessageBox(MissingPcsText(number).c_str(), MB_OK | MB_ICONEXCLAMATION);
         return;  // the operator ends the run with the stop command
     }
@@ -98,7 +98,8 @@ void CCoordSysPart::RotateAboutWobbleAxis(double t[3], double degrees) const {
 
 void CCoordSysPart::OnBuildClearanceCs() {
     DWORD flags = systemState.generalFlags.GetWord();
-    CClearanceCsDlg dlg(m_host.FeatureHost().GetProgramObject(1), m_nActiveClearanceCs, [this] { m_host.RedrawStatus(); },
+    CFeatureHost& features = m_host.FeatureHost();
+    CClearanceCsDlg dlg(features.GetProgramObject(1), features.pcs, m_nActiveClearanceCs, [this] { m_host.RedrawStatus(); },
                         m_host.Frame());
     dlg.SetScale(GetUnitFactor(&flags));
     dlg.DoModal();

@@ -287,7 +287,7 @@ void CFcsManagerDlg::OnDetails() {
     if (m_nSelected < 0) return;
     ReadFields();
     if (std::atoi(m_strPcsNumber.c_str()) >= 1000) return;
-    CCoordSysDetails details(m_host, this);
+    CCoordSysDetails details(m_host, m_pcs, this);
     details.ShowFcs(m_db->FindByNumber(SelectedFcsNumber()));
     details.DoModal();
     ClearSelection();

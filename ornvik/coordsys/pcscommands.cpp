@@ -538,7 +538,7 @@ BOOL CPcsCommands::OnAlign(UINT command) {
 
 const ent_tp* CPcsCommands::MasterStep() const {
     if (m_run.Active()) return masterStep;
-    return systemState.libraryReplay ? systemState.replayedStep : nullptr;
+    return m_doc.libraryReplay ? m_doc.replayedStep : nullptr;
 }
 
 int CPcsCommands::AskAxis(UINT promptId, const char* const choices[3]) {

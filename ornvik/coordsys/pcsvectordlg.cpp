@@ -38,7 +38,8 @@ BEGIN_MESSAGE_MAP(CPcsVectorDlg, CDialog)
     ON_EN_CHANGE(IDC_NUMBER, OnNumberChange)
 END_MESSAGE_MAP()
 
-CPcsVectorDlg::CPcsVectorDlg(CWnd* pParent) : CDialog(IDD, pParent), m_strNote(AfxLoadString(IDS_NOTE)) {}
+CPcsVectorDlg::CPcsVectorDlg(const CPcsTable& pcs, CWnd* pParent)
+    : CDialog(IDD, pParent), m_strNote(AfxLoadString(IDS_NOTE)), m_pcs(pcs) {}
 
 BOOL CPcsVectorDlg::OnInitDialog() {
     m_strRange = FormatString("<0..%d>", m_nHighest);
@@ -64,8 +65,8 @@ void CPcsVectorDlg::OnNumberChange() {
 }
 
 void CPcsVectorDlg::ShowAxes(int number) {
-    const std::int16_t slot = FindPcsSlot(number);
+    const std::int16_t slot = m_pcs.Find(number);
     if (slot < 0) return;
     const int decimals = ClampPrecision(displayPrecision);
-    for (int i = 0; i < 9; ++i) m_strValue[i] = FormatString("%.*lf", decimals, PcsTable[slot].axes[i / 3][i % 3]);
+    for (int i = 0; i < 9; ++i) m_strValue[i] = FormatString("%.*lf", decimals, m_pcs.records[slot].axes[i / 3][i % 3]);
 }

@@ -3,6 +3,8 @@
 #pragma once
 #include "framework/gui/dialog.h"
 
+class CPcsTable;
+
 class CPcsVectorDlg : public CDialog {
     DECLARE_DYNAMIC(CPcsVectorDlg)
 public:
@@ -15,7 +17,7 @@ public:
         IDS_NOTE = 29,
     };
 
-    explicit CPcsVectorDlg(CWnd* pParent = nullptr);
+    explicit CPcsVectorDlg(const CPcsTable& pcs, CWnd* pParent = nullptr);
 
     void SetNumber(int number) { m_nNumber = number; }
     int GetNumber() const { return m_nNumber; }
@@ -38,4 +40,5 @@ private:
     int m_nNumber = 0;
     int m_nHighest = 0;
     CString m_strRange;
+    const CPcsTable& m_pcs;
 };

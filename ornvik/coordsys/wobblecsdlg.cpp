@@ -32,7 +32,7 @@ BEGIN_MESSAGE_MAP(CWobbleCsDlg, CDialogDefault)
     ON_EN_SETFOCUS(IDC_PCS_NUMBER, OnPcsNumberFocus)
 END_MESSAGE_MAP()
 
-CWobbleCsDlg::CWobbleCsDlg(CWnd* pParent) : CDialogDefault(IDD, pParent) {}
+CWobbleCsDlg::CWobbleCsDlg(const CPcsTable& pcs, CWnd* pParent) : CDialogDefault(IDD, pParent), m_pcs(pcs) {}
 
 BOOL CWobbleCsDlg::OnInitDialog() {
     const BOOL result = CDialogDefault::OnInitDialog();
@@ -63,8 +63,8 @@ void CWobbleCsDlg::OnPcsNumberFocus() { SetNoteText(UINT(IDS_NOTE)); }
 void CWobbleCsDlg::OnPcsNumberChange() {
     CString text;
     GetDlgItemText(IDC_PCS_NUMBER, text);
-    const std::int16_t slot = FindPcsSlot(std::atoi(text.c_str()));
-    const int primary = slot >= 1 ? PcsTable[slot].primary : 0;
+    const std::int16_t slot = m_pcs.Find(std::atoi(text.c_str()));
+    const int primary = slot >= 1 ? m_pcs.records[slot].primary : 0;
     m_nAxis = primary >= 0 && primary <= 2 ? primary : 0;
     const int buttons[3] = {IDC_AXIS_X, IDC_AXIS_Y, IDC_AXIS_Z};
     for (int i = 0; i < 3; ++i) CheckDlgButton(buttons[i], i == m_nAxis ? BST_CHECKED : BST_UNCHECKED);

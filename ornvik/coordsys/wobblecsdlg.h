@@ -3,6 +3,8 @@
 #pragma once
 #include "ornvik/ui/cdialogdefault.h"
 
+class CPcsTable;
+
 class CWobbleCsDlg : public CDialogDefault {
     DECLARE_DYNAMIC(CWobbleCsDlg)
 public:
@@ -19,7 +21,7 @@ public:
         IDS_TIP_PCS_NUMBER = 5315,
     };
 
-    explicit CWobbleCsDlg(CWnd* pParent = nullptr);
+    explicit CWobbleCsDlg(const CPcsTable& pcs, CWnd* pParent = nullptr);
 
     BOOL OnInitDialog() override;
 
@@ -32,4 +34,7 @@ protected:
     void OnPcsNumberChange();
     void OnPcsNumberFocus();
     DECLARE_MESSAGE_MAP()
+
+private:
+    const CPcsTable& m_pcs;
 };

@@ -6,7 +6,7 @@
 
 class CPcsTable;
 
-// A slot below 0 means the current slot. Results: 1 success, -1 no hit list or no solution, -2 too few hits.
+// Results: 1 success, -1 no hit list or no solution, -2 too few hits.
 
 // Centre in machine coordinates. planeChar (the working plane of measurement) becomes '2', '4' or '6' for a
 // circle normal to Z, Y or X of the slot.

@@ -89,7 +89,7 @@ int FitCircleInSlot(const HitView& hits, double& radius, double* centre, int& no
     if (!hits.Exists()) return -1;
     const int m = hits.GetCount();
     if (m < 3) return -2;
-    const std::int16_t s = std::int16_t(slot < 0 ? CurrentPcsSlot : slot);
+    const std::int16_t s = std::int16_t(slot);
 
     // In the machine's own system the hits are read where they are; in a part system they are turned into it
     // once (not value-initialised: every element is written before it is read).

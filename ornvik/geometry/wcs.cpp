@@ -87,12 +87,12 @@ int wcs_tp::RotatePoint(double point[3], double angle) const {
     return 1;
 }
 
-bool wcs_tp::EstablishFromPcs(int slot, int row) {
+bool wcs_tp::EstablishFromPcs(const CPcsTable& table, int slot, int row) {
     if (!IsPcsSlot(slot) || !IsAxisRow(row)) {
         TRACE("WCS: slot %d with axis row %d refused\n", slot, row);
         return false;
     }
-    const view_tp& pcs = PcsTable[slot];
+    const view_tp& pcs = table.records[slot];
     for (int i = 0; i < 3; ++i) {
         origin[i] = pcs.origin[i];
         for (int j = 0; j < 3; ++j) matrix[i][j] = pcs.axes[i][j];

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include "framework/core/object.h"
 
+class CPcsTable;
+
 class wcs_tp : public CObject {
     DECLARE_SERIAL(wcs_tp)
 public:
@@ -19,9 +21,9 @@ public:
     int RotatePoint(double x, double y, double z, double angle, double& outX, double& outY, double& outZ) const;
     int RotatePoint(double point[3], double angle) const;
 
-    // The axes and origin of the slot, rotary axis along the row (0 X, 1 Y, 2 Z); active, and kept in the
-    // profile. False, with nothing changed, for a slot outside the table or a row other than 0 to 2.
-    bool EstablishFromPcs(int slot, int axisRow);
+    // The axes and origin of the slot of pcs, rotary axis along the row (0 X, 1 Y, 2 Z); active, and kept in
+    // the profile. False, with nothing changed, for a slot outside the table or a row other than 0 to 2.
+    bool EstablishFromPcs(const CPcsTable& pcs, int slot, int axisRow);
     // The copy kept in the profile, active; a stored row other than 0 to 2 is kept and turns nothing.
     void LoadFromProfile();
     // On: the copy in the profile, active; off: inactive, the axis kept.

@@ -80,7 +80,8 @@ BEGIN_MESSAGE_MAP(CCadPcsSetup, CDialogDefault)
     ON_CONTROL_RANGE(EN_CHANGE, IDC_ROTATE_X, IDC_ROTATE_Z, OnRotateChange)
 END_MESSAGE_MAP()
 
-CCadPcsSetup::CCadPcsSetup(CCadPcsHost& host, CWnd* parent) : CDialogDefault(IDD, parent), m_host(host) {
+CCadPcsSetup::CCadPcsSetup(CCadPcsHost& host, CPcsTable& pcs, CWnd* parent)
+    : CDialogDefault(IDD, parent), m_host(host), m_pcs(pcs) {
     if (!Create(IDD, parent)) cadPcsSetup = nullptr;
 }
 
@@ -145,7 +146,7 @@ void CCadPcsSetup::WriteControls() {
 }
 
 void CCadPcsSetup::UpdateStatus() {
-    const view_tp& cad = PcsRecord(kCadPcsSlot);
+    const view_tp& cad = m_pcs.Record(kCadPcsSlot);
     for (int i = 0; i < 6; ++i)
         SetDlgItemText(kStatusFields[i],
                        AfxLoadString(cad.established[i] ? kIdsEstablished : kIdsAxisLetter[i % 3]).c_str());
@@ -236,7 +237,7 @@ void CCadPcsSetup::OnRotate() {
     double degrees = 0.0;
     if (!ReadNumber(kRotateFields[m_nRotateAxis], m_rotate[m_nRotateAxis], degrees) || degrees == 0.0) return;
     const double radians = degrees * kRadiansPerDegree;
-    PcsTable[kCadPcsSlot].RotateFrom(kCadPcsSlot, m_nRotateAxis, radians);
+    m_pcs.records[kCadPcsSlot].RotateFrom(kCadPcsSlot, m_nRotateAxis, radians);
     m_host.RecordCadRotation(m_nRotateAxis, radians);
 }
 
@@ -249,9 +250,9 @@ void CCadPcsSetup::OnTranslate() {
     const double factor = m_host.DisplayUnitFactor();
     double inches[3], shift[3];
     for (int i = 0; i < 3; ++i) inches[i] = typed[i] / factor;
-    const view_tp before = PcsRecord(kCadPcsSlot);
-    PcsToMcs(shift, inches, kCadPcsSlot, 0);
-    view_tp& cad = PcsTable[kCadPcsSlot];
+    const view_tp before = m_pcs.Record(kCadPcsSlot);
+    m_pcs.PcsToMcs(shift, inches, kCadPcsSlot, 0);
+    view_tp& cad = m_pcs.records[kCadPcsSlot];
     for (int i = 0; i < 3; ++i) cad.origin[i] += shift[i];
     m_host.RecordCadTranslation(inches, before);
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include "ornvik/ui/cdialogdefault.h"
 
+class CPcsTable;
 class view_tp;
 
 // What the window asks of the main window.
@@ -62,8 +63,9 @@ public:
     static constexpr const char* kPlacementKey = "CAD PCS Setup";
     static constexpr const char* kAutoCloseKey = "CAD CS Auto Close";
 
-    // Creates the window at once; when it cannot be created the program-wide pointer is cleared.
-    CCadPcsSetup(CCadPcsHost& host, CWnd* parent);
+    // Creates the window at once; when it cannot be created the program-wide pointer is cleared. pcs holds
+    // slot 404, which the window turns and moves.
+    CCadPcsSetup(CCadPcsHost& host, CPcsTable& pcs, CWnd* parent);
     ~CCadPcsSetup() override;
 
     // The status fields from slot 404's established flags, and the buttons that depend on them.
@@ -99,6 +101,7 @@ private:
     bool ReadNumber(int controlId, const CString& text, double& value);
 
     CCadPcsHost& m_host;
+    CPcsTable& m_pcs;
     int m_nAutoClose = 1;
     int m_nRotateAxis = -1;
     bool m_bExpanded = false;

@@ -48,7 +48,7 @@ void CGraphicWin::DrawSelectedFeatureMarker(unsigned entry) {
     const ent_tp* feature = program ? program->FindFeatureById(int(entry) - int(kFeatureName)) : nullptr;
     if (!feature || !MakeCurrent()) return;
     auto machine = [&](const double in[3], double out[3], bool point) {
-        PcsToMcs(out, in, std::int16_t(feature->pcsSlot), point ? 1 : 0);
+        Pcs().PcsToMcs(out, in, std::int16_t(feature->pcsSlot), point ? 1 : 0);
     };
     auto centre = [&](double out[3]) {
         double c[3];
@@ -265,11 +265,11 @@ int CGraphicWin::ProcessCadPick(int command) {
     case 289:
     case 290:
         result = &m_CadPicks[0];
-        PcsToMcs(stored, point, kCadPcsSlot, 1);
+        Pcs().PcsToMcs(stored, point, kCadPcsSlot, 1);
         break;
     case 2444:
         result = &m_CadPicks[0];
-        PcsToMcs(stored, point, kCadPcsSlot, 0);
+        Pcs().PcsToMcs(stored, point, kCadPcsSlot, 0);
         break;
     case 291: result = &m_CadPicks[2]; break;
     default: return 2;

@@ -13,7 +13,7 @@
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/exportkinds.h"
-#include "ornvik/model/featurehost.h"
+#include "ornvik/model/inspectiondocument.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/ui/dataentry.h"
@@ -72,11 +72,6 @@ const TypeRow kTypeRows[] = {
     {"General", [](const ent_tp& f) { return !IsPointExportKind(f.kind); }},
 };
 
-const MainObject* CurrentProgram() {
-    const CFeatureHost* host = GetFeatureHost();
-    return host ? host->GetProgramObject(1) : nullptr;
-}
-
 template <class F>
 void ForEachListed(const MainObject& program, F f) {
     program.ForEachStep([&](const ent_tp& step) {
@@ -112,8 +107,9 @@ BEGIN_MESSAGE_MAP(CExportSelector, CDialogDefault)
     ON_NOTIFY(TVN_KEYDOWN, IDC_TREE, OnTreeKeyDown)
 END_MESSAGE_MAP()
 
-CExportSelector::CExportSelector(CExportHost& host, const CPcsTable& pcs, CWnd* parent)
-    : CDialogDefault(IDD, parent), m_host(host), m_pcs(pcs) {}
+CExportSelector::CExportSelector(CExportHost& host, const CInspectionDocument& document, const CPcsTable& pcs,
+                                 CWnd* parent)
+    : CDialogDefault(IDD, parent), m_host(host), m_document(document), m_pcs(pcs) {}
 
 void CExportSelector::DoDataExchange(CDataExchange* pDX) {
     CDialogDefault::DoDataExchange(pDX);
@@ -182,7 +178,7 @@ void CExportSelector::FillTree() {
     m_tree.ShowWindow(SW_HIDE);
     m_tree.DeleteAllItems();
     m_typeRowChecks.clear();
-    if (const MainObject* program = CurrentProgram()) {
+    if (const MainObject* program = m_document.GetProgramObject(1)) {
         if (m_nSort == kByType)
             FillTreeByType(*program);
         else

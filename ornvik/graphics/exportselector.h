@@ -8,6 +8,7 @@
 #include "ornvik/ui/treectrlsub.h"
 
 class CExportHost;
+class CInspectionDocument;
 class CPcsTable;
 class MainObject;
 
@@ -23,7 +24,9 @@ public:
     enum Format { kAscii, kIges, kDxf };
     enum Sort { kByNumber, kByType };
 
-    CExportSelector(CExportHost& host, const CPcsTable& pcs, CWnd* parent = nullptr);
+    // The features offered are those of the document's current program.
+    CExportSelector(CExportHost& host, const CInspectionDocument& document, const CPcsTable& pcs,
+                    CWnd* parent = nullptr);
 
     BOOL OnInitDialog() override;
     void OnSpecifyTargetPcs();
@@ -68,6 +71,7 @@ private:
     void Refuse(const CString& message);
 
     CExportHost& m_host;
+    const CInspectionDocument& m_document;
     const CPcsTable& m_pcs;
     // The boxes of the type rows as the operator last left them.
     std::map<HTREEITEM, bool> m_typeRowChecks;

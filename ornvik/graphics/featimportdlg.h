@@ -8,6 +8,9 @@
 #include "ornvik/ui/treectrlsub.h"
 
 class CGraphicWin;
+class CPcsTable;
+class CInspectionDocument;
+class CViewRefreshForDialogs;
 
 class CFeatImportRawData : public CDialogDefault {
     DECLARE_DYNAMIC(CFeatImportRawData)
@@ -17,8 +20,10 @@ public:
         IDC_IMPORT_FILE = 1000, IDC_LOAD_LAST = 1001, IDC_VIEW_FILE = 1002, IDC_BUILD_RECORDS = 1003,
     };
 
-    // The graphics window is redrawn when features are added; null for none.
-    explicit CFeatImportRawData(CGraphicWin* graphics, CWnd* parent = nullptr);
+    // The graphics window is redrawn when features are added; null for none. The records are made in
+    // pcs's current system and go to the document's current program; the results are refilled through views.
+    CFeatImportRawData(CGraphicWin* graphics, const CPcsTable& pcs, CInspectionDocument* document,
+                       CViewRefreshForDialogs* views, CWnd* parent = nullptr);
     ~CFeatImportRawData() override;
 
     BOOL OnInitDialog() override;
@@ -46,4 +51,7 @@ private:
     void ShowState();
 
     CGraphicWin* m_pGraphics;
+    const CPcsTable& m_pcs;
+    CInspectionDocument* m_pDocument;
+    CViewRefreshForDialogs* m_pViews;
 };

@@ -12,12 +12,12 @@ BEGIN_MESSAGE_MAP(CFeatureIoPart, CCmdTarget)
 END_MESSAGE_MAP()
 
 void CFeatureIoPart::OnImportFeatureFile() {
-    CFeatImportRawData dlg(&m_graphics, nullptr);
+    CFeatImportRawData dlg(&m_graphics, m_graphics.Pcs(), &m_document, &m_views, nullptr);
     dlg.DoModal();
 }
 
 void CFeatureIoPart::OnExportSelector() {
-    CExportSelector dlg(m_exports, m_graphics.Pcs(), nullptr);
+    CExportSelector dlg(m_exports, m_document, m_graphics.Pcs(), nullptr);
     dlg.DoModal();
 }
 

@@ -6,12 +6,17 @@
 class CCmdUI;
 class CExportHost;
 class CGraphicWin;
+class CInspectionDocument;
+class CViewRefreshForDialogs;
 
 class CFeatureIoPart : public CCmdTarget {
 public:
     enum : UINT { ID_IMPORT_FEATURE_FILE = 2833, ID_EXPORT_SELECTOR = 40279 };
 
-    CFeatureIoPart(CGraphicWin& graphics, CExportHost& exports) : m_graphics(graphics), m_exports(exports) {}
+    // The import adds to the document's current program and refills the views; the export offers its features.
+    CFeatureIoPart(CGraphicWin& graphics, CExportHost& exports, CInspectionDocument& document,
+                   CViewRefreshForDialogs& views)
+        : m_graphics(graphics), m_exports(exports), m_document(document), m_views(views) {}
     CFeatureIoPart(const CFeatureIoPart&) = delete;
     CFeatureIoPart& operator=(const CFeatureIoPart&) = delete;
 
@@ -27,4 +32,6 @@ protected:
 private:
     CGraphicWin& m_graphics;
     CExportHost& m_exports;
+    CInspectionDocument& m_document;
+    CViewRefreshForDialogs& m_views;
 };

@@ -164,7 +164,7 @@ void CGraphicWin::DrawPointFeature(const ent_tp& feature) {
         return;
     }
     double direction[3];
-    PcsToMcs(direction, feature.block.point.direction, std::int16_t(feature.pcsSlot), 0);
+    Pcs().PcsToMcs(direction, feature.block.point.direction, std::int16_t(feature.pcsSlot), 0);
     m_ListBounds.Note(position, std::max(m_MarkerSize, 2 * m_MarkerSize * Length(direction)));
     glColor3fv(kVectorColor);
     glBegin(GL_LINES);
@@ -194,7 +194,7 @@ void CGraphicWin::DrawLineFeature(const ent_tp& feature) {
     m_ListBounds.Note(middle, 0.5 * Length(along));
     if (feature.axisCode == 'A' || feature.axisCode == 'B' || feature.axisCode == 'C') {
         double reference[3];
-        PcsToMcs(reference, feature.location, std::int16_t(feature.pcsSlot), 1);
+        Pcs().PcsToMcs(reference, feature.location, std::int16_t(feature.pcsSlot), 1);
         DrawCross(reference, m_MarkerSize);
         m_ListBounds.Note(reference, m_MarkerSize);
     }
@@ -267,7 +267,7 @@ void CGraphicWin::DrawSplineFeature(const ent_tp& feature) {
 void CGraphicWin::DrawCircleFeature(const ent_tp& feature) {
     const CircleBlock& circle = feature.block.circle;
     double centre[3];
-    McsToPcs(centre, circle.centre, std::int16_t(feature.pcsSlot), 1);
+    Pcs().McsToPcs(centre, circle.centre, std::int16_t(feature.pcsSlot), 1);
     glPushMatrix();
     MultPcsMatrix(feature.pcsSlot);
     glTranslated(centre[0], centre[1], centre[2]);
@@ -410,7 +410,7 @@ void CGraphicWin::DrawConeSection(const ent_tp& feature, int mode) {
     if (mode == 4) {
         radius = feature.GetOutputValue(43, false, true);
         for (int i = 0; i < 3; ++i) centre[i] = feature.GetOutputValue(44 + i, false, true);
-        PcsToMcs(centre, centre, std::int16_t(feature.pcsSlot), 1);
+        Pcs().PcsToMcs(centre, centre, std::int16_t(feature.pcsSlot), 1);
     } else if (mode == 2) {
         radius = cone.coneOffset;
         ConeOffsetAtRadius(cone, radius, 0, centre);
@@ -447,8 +447,8 @@ void CGraphicWin::DrawSlotFeature(const ent_tp& feature) {
     double a[3], b[3];
     AttribVector(feature, 925, a);
     AttribVector(feature, 926, b);
-    McsToPcs(a, a, std::int16_t(feature.pcsSlot), 1);
-    McsToPcs(b, b, std::int16_t(feature.pcsSlot), 1);
+    Pcs().McsToPcs(a, a, std::int16_t(feature.pcsSlot), 1);
+    Pcs().McsToPcs(b, b, std::int16_t(feature.pcsSlot), 1);
     const double d[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
     const double len = Length(d);
     const double w = feature.GetOutputValue(25, false, true);
@@ -498,7 +498,7 @@ void CGraphicWin::DrawFourPointIntersect(const ent_tp& feature) {
     double p[4][3];
     ForEachHit(feature, [&](const hit_tp& hit, int index) {
         if (index >= 4) return;
-        McsToPcs(p[index], hit.point, std::int16_t(feature.pcsSlot), 1);
+        Pcs().McsToPcs(p[index], hit.point, std::int16_t(feature.pcsSlot), 1);
         p[index][normalAxis] = 0.0;
     });
     const double radius = GetStylusRadius(feature.stylusId);
@@ -520,12 +520,12 @@ void CGraphicWin::DrawFourPointIntersect(const ent_tp& feature) {
     }
     glBegin(GL_LINES);
     for (auto& point : p) {
-        PcsToMcs(point, point, std::int16_t(feature.pcsSlot), 1);
+        Pcs().PcsToMcs(point, point, std::int16_t(feature.pcsSlot), 1);
         glVertex3dv(point);
     }
     glEnd();
     double reference[3];
-    PcsToMcs(reference, feature.location, std::int16_t(feature.pcsSlot), 1);
+    Pcs().PcsToMcs(reference, feature.location, std::int16_t(feature.pcsSlot), 1);
     DrawCross(reference, 0.05 * m_AxisScale);
 }
 
@@ -558,7 +558,7 @@ void CGraphicWin::DrawMotionPath(const ent_tp& feature, const MainObject& progra
         const CPmacPt* last = earlier->motionPath->PointAt(int(earlier->motionPath->GetSize()) - 1);
         if (!last) break;
         double p[3];
-        PcsToMcs(p, last->position, std::int16_t(last->pcsSlot), 1);
+        Pcs().PcsToMcs(p, last->position, std::int16_t(last->pcsSlot), 1);
         glColor3f(0.0f, 0.0f, 1.0f);
         glVertex3dv(p);
         break;
@@ -569,7 +569,7 @@ void CGraphicWin::DrawMotionPath(const ent_tp& feature, const MainObject& progra
         if (!pt) continue;
         if (pt->IsKind(CPmacPt::kGP) && Length(pt->position) == 0.0) continue;
         double p[3];
-        PcsToMcs(p, pt->position, std::int16_t(pt->pcsSlot), 1);
+        Pcs().PcsToMcs(p, pt->position, std::int16_t(pt->pcsSlot), 1);
         glVertex3dv(p);
     }
     glEnd();
@@ -667,8 +667,8 @@ void CGraphicWin::CompileFeature(const ent_tp& step, bool withCad) {
 }
 
 void CGraphicWin::UpdateExtents(const MainObject& program) {
-    const bool filled = program.ComputeExtents(m_ExtentMin[0], m_ExtentMax[0], m_ExtentMin[1], m_ExtentMax[1],
-                                               m_ExtentMin[2], m_ExtentMax[2], 0, false);
+    const bool filled = program.ComputeExtents(m_pDocument, m_ExtentMin[0], m_ExtentMax[0], m_ExtentMin[1],
+                                               m_ExtentMax[1], m_ExtentMin[2], m_ExtentMax[2], 0, false);
     double lo[3], hi[3];
     const bool withCad = m_bZoomOnCad && GetCadExtents(lo, hi);
     // Only a box of features alone grows step by step; the empty program's cube and the CAD box do not.
@@ -687,7 +687,7 @@ bool CGraphicWin::GrowExtents(const MainObject& program, ent_tp& appended) {
         program.steps->GetTail() != &appended)
         return false;
     ++m_nExtentsSteps;
-    program.MergeStepExtents(appended, m_ExtentMin, m_ExtentMax, 0);
+    program.MergeStepExtents(m_pDocument, appended, m_ExtentMin, m_ExtentMax, 0);
     return true;
 }
 
@@ -705,7 +705,7 @@ void CGraphicWin::BuildFeatureLists(int mode) {
     glDeleteLists(kCadPickListFirst, kCadPickListLast - kCadPickListFirst + 1);
     program->ForEachStep([&](const ent_tp& step) {
         if (step.GetUniqueId() <= 0 || AttribInt(step, 985, 1) == 0 || !IsShownMethod(step)) return true;
-        if (m_PcsFilter != -1 && PcsRecord(std::int16_t(step.pcsSlot)).number != m_PcsFilter) {
+        if (m_PcsFilter != -1 && Pcs().Record(std::int16_t(step.pcsSlot)).number != m_PcsFilter) {
             glDeleteLists(FeatureListId(step.GetUniqueId()), 1);
             return true;
         }
@@ -746,7 +746,7 @@ void CGraphicWin::DrawFeature(int uniqueId) {
         static constexpr char kShown[] = "CFIMOS";
         if (!feature->method || !std::char_traits<char>::find(kShown, 6, feature->method)) return;
     }
-    if (m_PcsFilter != -1 && PcsRecord(std::int16_t(feature->pcsSlot)).number != m_PcsFilter) return;
+    if (m_PcsFilter != -1 && Pcs().Record(std::int16_t(feature->pcsSlot)).number != m_PcsFilter) return;
     if (!MakeCurrent()) return;
     if (feature->kind == kKindStep) return;
     if (grown) {

@@ -12,6 +12,7 @@
 #include "platform/kernel/iwbase.h"
 
 class CCadForGraphics;
+class CFeatureHost;
 class CGraphicHost;
 class CMeasureForGraphics;
 class CPcsTable;
@@ -66,6 +67,8 @@ public:
     void SetRunStatus(const CRunStatus& run) { m_pRunStatus = &run; }
     // The coordinate systems the scene is drawn in.
     void SetPcs(const CPcsTable& pcs) { m_pPcs = &pcs; }
+    // The document whose CAD model the extents take; without one they take none.
+    void SetDocument(const CFeatureHost& document) { m_pDocument = &document; }
     const CPcsTable& Pcs() const { return *m_pPcs; }
     const CRunStatus& RunStatus() const { return *m_pRunStatus; }
     // The list of a feature: a range of its own, so that no unique id overwrites a CAD or fixed list.
@@ -458,6 +461,7 @@ private:
     const CSettingsForGraphics* m_pSettings = nullptr;
     const CRunStatus* m_pRunStatus = nullptr;
     const CPcsTable* m_pPcs = nullptr;
+    const CFeatureHost* m_pDocument = nullptr;
     CGraphicView* m_pView = nullptr;
     GLUquadric* m_pQuadric = nullptr;
     bool m_bContextChecked = false;

@@ -35,7 +35,7 @@ BOOL CPcsLayer::OnInitDialog() {
     CDialogDefault::OnInitDialog();
     AddComboItem(IDC_PCS, "< All >", DWORD_PTR(-1));
     AddComboItem(IDC_PCS, "MCS", 0);
-    for (int i = 1; i <= PcsNumberCounter; ++i) AddComboItem(IDC_PCS, FormatString("%d", i).GetString(), DWORD_PTR(i));
+    for (int i = 1; i <= m_graphics.Pcs().counter; ++i) AddComboItem(IDC_PCS, FormatString("%d", i).GetString(), DWORD_PTR(i));
     if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(IDC_PCS))) combo->SetCurSel(m_Choice + 1);
     WINDOWPLACEMENT wp;
     if (AfxReadWindowPlacement("Settings", kPlacementKey, wp)) SetWindowPlacement(&wp);

@@ -4,7 +4,7 @@
 #include "framework/gui/messages.h"
 #include "framework/gui/wnd.h"
 #include "ornvik/model/runstatus.h"
-#include "ornvik/model/systemstate.h"
+#include "ornvik/model/digitalioflags.h"
 #include "platform/dio/dio.h"
 
 namespace {
@@ -17,21 +17,21 @@ const CDioBoard& CDioBoard::Library() {
     return board;
 }
 
-CDigitalIO::CDigitalIO(CWnd* mainWnd, CDioCell& cell, const CRunStatus& run, const CDioBoard& board)
-    : CGDIThread(mainWnd, kDigitalIO), m_cell(cell), m_run(run), m_board(board) {}
+CDigitalIO::CDigitalIO(CWnd* mainWnd, CDioCell& cell, DigitalIOFlags& word, const CRunStatus& run,
+                       const CDioBoard& board)
+    : CGDIThread(mainWnd, kDigitalIO), m_cell(cell), m_word(word), m_run(run), m_board(board) {}
 
 bool CDigitalIO::InitBoard(const CDioBoard& board) {
     return board.flashLed(kBoard) == NOERRORS && board.configPort(kBoard, FIRSTPORTA, DIGITALIN) == NOERRORS &&
            board.configPort(kBoard, FIRSTPORTB, DIGITALOUT) == NOERRORS;
 }
 
-void CDigitalIO::WriteOutputs(const CDioBoard& board) {
-    const DigitalIOFlags& word = systemState.digitalIO;
+void CDigitalIO::WriteOutputs(const CDioBoard& board, const DigitalIOFlags& word) {
     for (int channel : kOutputChannels) board.bitOut(kBoard, FIRSTPORTA, channel, USHORT(word.GetChannel(channel)));
 }
 
 DWORD CDigitalIO::PassInterval() const {
-    return systemState.digitalIO.GetOption25() ? kFastPassMs : kPassMs;
+    return m_word.GetOption25() ? kFastPassMs : kPassMs;
 }
 
 void CDigitalIO::Post(UINT command) {
@@ -46,7 +46,7 @@ void CDigitalIO::Step() {
         std::atomic<int>& passes;
         ~PassCount() { ++passes; }
     } counted{m_nPasses};
-    DigitalIOFlags& word = systemState.digitalIO;
+    DigitalIOFlags& word = m_word;
 
     // A failed read leaves the lines as they were: acting on its value could start a program.
     USHORT value = 0;
@@ -100,6 +100,6 @@ void CDigitalIO::Step() {
     const double* s = m_cell.stage;
     const double* p = m_cell.position;
     word.SetChannel(8, std::hypot(s[0] - p[0], s[1] - p[1], s[2] - p[2]) <= kStageZone);
-    WriteOutputs(m_board);
+    WriteOutputs(m_board, m_word);
     if (m_cell.panel) m_cell.panel->PostMessage(WM_COMMAND, ID_PANEL_REFRESH, 0);
 }

@@ -7,6 +7,7 @@
 
 using USHORT = unsigned short;
 class CRunStatus;
+class DigitalIOFlags;
 
 // The board library's calls the poll makes; a test may put failing ones in their place.
 struct CDioBoard {
@@ -47,14 +48,15 @@ public:
     static constexpr double kStageZone = 0.5;
     static constexpr DWORD kPassMs = 10, kFastPassMs = 1;
 
-    // The poll reads the run status from its own thread.
-    CDigitalIO(CWnd* mainWnd, CDioCell& cell, const CRunStatus& run, const CDioBoard& board = CDioBoard::Library());
+    // The poll reads the run status and reads and writes the word from its own thread.
+    CDigitalIO(CWnd* mainWnd, CDioCell& cell, DigitalIOFlags& word, const CRunStatus& run,
+               const CDioBoard& board = CDioBoard::Library());
 
     // Flashes the board's LED and configures port A for input and port B for output; false when a call
     // fails.
     static bool InitBoard(const CDioBoard& board);
     // Channels 8 to 10 of the word to the board.
-    static void WriteOutputs(const CDioBoard& board);
+    static void WriteOutputs(const CDioBoard& board, const DigitalIOFlags& word);
 
     void Step() override;
     // Passes finished, and those that acted on nothing because the read failed.
@@ -68,6 +70,7 @@ private:
     void Post(UINT command);
 
     CDioCell& m_cell;
+    DigitalIOFlags& m_word;
     const CRunStatus& m_run;
     const CDioBoard& m_board;
     std::atomic<int> m_nPasses = 0;

@@ -9,14 +9,14 @@
 #include "ornvik/machine/settingsformachine.h"
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/runstatus.h"
-#include "ornvik/model/systemstate.h"
+#include "ornvik/model/digitalioflags.h"
 
 namespace {
 constexpr UINT kDeviceFailed = 2763;
 constexpr int kReasonIndexedProgram = 7;
 }  // namespace
 
-bool CMachinePart::DigitalFunctionsActive() const { return systemState.digitalIO.GetOption17() != 0; }
+bool CMachinePart::DigitalFunctionsActive() const { return m_state.digitalIO.GetOption17() != 0; }
 
 void CMachinePart::CreateDioLock() { m_pDioLock = std::make_unique<CCriticalSection>(); }
 
@@ -42,12 +42,12 @@ void CMachinePart::StartDigitalIO() {
     }
     if (!ready) {
         AfxMessageBox(AfxLoadString(kDeviceFailed).c_str(), MB_OK | MB_ICONEXCLAMATION);
-        systemState.digitalIO.SetEnabled(false);
+        m_state.digitalIO.SetEnabled(false);
         m_settings->SaveDigitalOptions();
         return;
     }
     SyncDigitalCell(true);
-    auto* poller = new CDigitalIO(m_host.Frame(), m_dioCell, *m_runStatus, *m_pDioBoard);
+    auto* poller = new CDigitalIO(m_host.Frame(), m_dioCell, m_state.digitalIO, *m_runStatus, *m_pDioBoard);
     m_workerThreads.push_back(poller);
     poller->Start();
 }
@@ -61,11 +61,11 @@ void CMachinePart::StopWorkerThreads() {
         worker->KillThread();
     }
     // The outputs the word holds now, which no pass of the poller will write any more.
-    if (polled) CDigitalIO::WriteOutputs(*m_pDioBoard);
+    if (polled) CDigitalIO::WriteOutputs(*m_pDioBoard, m_state.digitalIO);
 }
 
 void CMachinePart::OnDigitalProgramSelect() {
-    DigitalIOFlags& word = systemState.digitalIO;
+    DigitalIOFlags& word = m_state.digitalIO;
     if (!DigitalFunctionsActive()) return;
     if (StartProgramByIndex(int(word.GetLowChannels())) == 1 || !word.GetOption28()) return;
     CloseProgramReady();
@@ -80,7 +80,7 @@ int CMachinePart::StartProgramByIndex(int index) {
 }
 
 void CMachinePart::OnDigitalOptions() {
-    DigitalIOFlags& word = systemState.digitalIO;
+    DigitalIOFlags& word = m_state.digitalIO;
     CDigitalOptionsDlg dlg(word.GetValue(), m_host.Frame());
     if (dlg.DoModal() != IDOK) return;
     const DWORD chosen = dlg.GetWord();
@@ -107,7 +107,8 @@ void CMachinePart::OnStartPmdControlPanel() {
         ClosePmdControlPanel();
         return;
     }
-    m_pDioPanel = std::make_unique<CPmdControlPanel>(m_host.Frame(), ID_PMD_CONTROL_PANEL, m_pDioLock.get());
+    m_pDioPanel = std::make_unique<CPmdControlPanel>(m_host.Frame(), ID_PMD_CONTROL_PANEL, m_pDioLock.get(),
+                                                   m_state.digitalIO);
     if (!m_pDioPanel->IsWindow()) {
         m_pDioPanel.reset();
         return;
@@ -132,13 +133,13 @@ void CMachinePart::ClosePmdControlPanel() {
 
 void CMachinePart::OnDocumentChange(const CDocumentEvent& event) {
     if (event.change != DocumentChange::RunCompleted) return;
-    DigitalIOFlags& word = systemState.digitalIO;
+    DigitalIOFlags& word = m_state.digitalIO;
     word.SetChannel(10, m_host.RunOutOfToleranceCount() > 0);
     word.SetChannel(9, true);
 }
 
 void CMachinePart::ResetCycleOutputs() {
-    DigitalIOFlags& word = systemState.digitalIO;
+    DigitalIOFlags& word = m_state.digitalIO;
     word.SetChannel(9, false);
     word.SetChannel(10, false);
     if (word.GetOption28()) ShowProgramReady(ID_STANDBY_SCREEN);
@@ -146,7 +147,7 @@ void CMachinePart::ResetCycleOutputs() {
 
 void CMachinePart::SetCycleDoneOutputs() {
     m_host.InvalidateStatus();
-    DigitalIOFlags& word = systemState.digitalIO;
+    DigitalIOFlags& word = m_state.digitalIO;
     const bool outOfTolerance = m_host.RunOutOfToleranceCount() > 0;
     word.SetChannel(10, outOfTolerance);
     word.SetChannel(9, true);

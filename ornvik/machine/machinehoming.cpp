@@ -9,7 +9,7 @@
 #include "ornvik/machine/hosts/stagera.h"
 #include "ornvik/machine/motorstatusbar.h"
 #include "ornvik/machine/settingsformachine.h"
-#include "ornvik/model/systemstate.h"
+#include "ornvik/model/digitalioflags.h"
 
 namespace {
 constexpr int kMotorWaitMs = 250;
@@ -91,7 +91,7 @@ void CMachinePart::HomeMachine() {
         if (IsMachineHomed()) return;
         CClock::SleepMs(kHomeRecheckMs);
         if (IsMachineHomed()) return;
-        if (DigitalFunctionsActive() && systemState.digitalIO.GetChannel(kHomeRequestChannel)) {
+        if (DigitalFunctionsActive() && m_state.digitalIO.GetChannel(kHomeRequestChannel)) {
             SwitchMotors(kReasonDigitalHome, 1, kMotorsWaitMs);
             CClock::SleepMs(kDigitalHomeDelayMs);
             m_Stagera.GoHome();
@@ -102,10 +102,10 @@ void CMachinePart::HomeMachine() {
         OnHomeSystem();
         return;
     }
-    if (m_settings->CompMode() != kLinearTableMode || systemState.manualHomeSet) return;
+    if (m_settings->CompMode() != kLinearTableMode || linearComp.IsHomeOffsetTaken()) return;
     CManualHomeDlg dlg(m_host.Frame());
     if (dlg.DoModal() != IDOK) return;
-    systemState.manualHomeSet = 1;
+    linearComp.SetHomeOffsetTaken(true);
     linearComp.SetHomeOffset(m_dMachinePosition);
 }
 

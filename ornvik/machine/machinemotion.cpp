@@ -194,9 +194,9 @@ void CMachinePart::ApplyJoystickPcsVectoring(int pcsNumber) {
         m_Stagera.SetPCSAxis(1, 0, 0, 0, 1, 0, 0, 0, 1);
         return;
     }
-    const std::int16_t slot = FindPcsSlot(pcsNumber);
+    const std::int16_t slot = m_pcs->Find(pcsNumber);
     if (slot < 0) return;
-    const view_tp& cs = PcsTable[slot];
+    const view_tp& cs = m_pcs->records[slot];
     m_Stagera.SetPCSAxis(cs.axes[0][0], cs.axes[0][1], cs.axes[0][2], cs.axes[1][0], cs.axes[1][1], cs.axes[1][2],
                          cs.axes[2][0], cs.axes[2][1], cs.axes[2][2]);
 }

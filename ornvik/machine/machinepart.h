@@ -19,6 +19,7 @@
 #include "ornvik/machine/motionhost.h"
 #include "ornvik/model/machineforeditpoints.h"
 #include "ornvik/machine/machinelink.h"
+#include "ornvik/machine/machinestate.h"
 #include "ornvik/model/machineforprogram.h"
 #include "ornvik/machine/machineformeasure.h"
 #include "ornvik/model/busyboxforparts.h"
@@ -171,6 +172,10 @@ public:
     // The production cell's digital lines. The lock guards the board calls of the poller from the
     // window's creation to its close.
     bool DigitalFunctionsActive() const;
+    DigitalIOFlags& DigitalIO() { return m_state.digitalIO; }
+    const DigitalIOFlags& DigitalIO() const { return m_state.digitalIO; }
+    // flag 0 C, 1 E, 2 M.
+    void SetHeadState(int flag, bool on) { m_state.headState[flag] = on; }
     void CreateDioLock();
     void ReleaseDioLock();
     void StartDigitalIO();
@@ -241,6 +246,10 @@ public:
     // Command 10141 and the read-out window it opens or closes by the DRO flag.
     void OnViewDro();
     void ShowDro();
+    bool DroOn() const { return m_state.droOn; }
+    void SetDroOn(bool on) { m_state.droOn = on; }
+    // Turning the full read-out on closes the small one and stores it as off.
+    void GiveWayToFullDro();
     // Command 589: the taught points and the hits not yet given to a feature.
     void OnViewMotionMap();
     // Keys 10 and 1052 of the table control: the taught path's intermediate points under DCC and back to
@@ -279,6 +288,7 @@ private:
     bool RefuseUnhomedMove(int kind, double x, double y, double z, double r);
 
     CMachinePartHost& m_host;
+    CMachineState m_state;
     CMeasureForMachine* m_measure = nullptr;
     CProgramForMachine* m_program = nullptr;
     CSettingsForMachine* m_settings = nullptr;

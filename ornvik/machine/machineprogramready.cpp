@@ -2,13 +2,13 @@
 // out-of-tolerance message.
 #include "machinepart.h"
 #include "ornvik/model/commandids.h"
-#include "ornvik/model/systemstate.h"
+#include "ornvik/model/digitalioflags.h"
 
 void CMachinePart::OnProgramReadyCommand(UINT nID) { ShowProgramReady(nID); }
 
 void CMachinePart::OnFixtureRemoved() {
     if (m_bOotMessageShown && m_pProgramReady && m_pProgramReady->IsWindow()) {
-        if (systemState.digitalIO.GetOption28())
+        if (m_state.digitalIO.GetOption28())
             m_pProgramReady->SetMessage(ID_STANDBY_SCREEN);
         else
             CloseProgramReady();
@@ -20,7 +20,7 @@ void CMachinePart::ShowProgramReady(UINT messageId) {
     const bool open = m_pProgramReady && m_pProgramReady->IsWindow();
     // An open window asked for the standby screen without the standby option has nothing more to show.
     const bool noStandby = messageId == ID_STANDBY_SCREEN &&
-                           (!DigitalFunctionsActive() || (open && !systemState.digitalIO.GetOption28()));
+                           (!DigitalFunctionsActive() || (open && !m_state.digitalIO.GetOption28()));
     if (messageId == 0 || noStandby) {
         CloseProgramReady();
         return;
@@ -32,7 +32,7 @@ void CMachinePart::ShowProgramReady(UINT messageId) {
     CProgramReadyDlg::Host host;
     host.singleStep = [this] { return m_bSingleStep != FALSE; };
     host.stageMoveOffered = [this](bool offered) { m_host.SetStageMoveOffered(offered); };
-    m_pProgramReady = std::make_unique<CProgramReadyDlg>(m_host.Frame(), messageId, std::move(host));
+    m_pProgramReady = std::make_unique<CProgramReadyDlg>(m_host.Frame(), messageId, m_state.digitalIO, std::move(host));
 }
 
 void CMachinePart::CloseProgramReady() {

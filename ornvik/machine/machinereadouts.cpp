@@ -1,6 +1,7 @@
 // The machine part's read-outs: what each position report shows in the open windows, the read-out window
 // and the motion map.
 #include "machinepart.h"
+#include "framework/core/profile.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/drodlg.h"
 #include "ornvik/machine/fulldrodlg.h"
@@ -40,14 +41,20 @@ void CMachinePart::OnViewMotionMap() {
 // The full read-out takes the place of the small one while its option is on.
 void CMachinePart::OnViewDro() {
     if (systemState.machineFlags.TestBits(CMMflags::FullDro))
-        systemState.droOn = 0;
+        m_state.droOn = false;
     else
-        systemState.droOn = !systemState.droOn;
+        m_state.droOn = !m_state.droOn;
     ShowDro();
 }
 
+void CMachinePart::GiveWayToFullDro() {
+    if (!m_state.droOn) return;
+    OnViewDro();
+    AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "DRO On", m_state.droOn ? 1 : 0);
+}
+
 void CMachinePart::ShowDro() {
-    if (systemState.droOn && !CDroDlg::s_pActive) {
+    if (m_state.droOn && !CDroDlg::s_pActive) {
         auto* dro = new CDroDlg(m_host.Frame(), *m_pcs, ID_VIEW_DRO);
         if (!CDroDlg::s_pActive) {
             delete dro;
@@ -57,11 +64,11 @@ void CMachinePart::ShowDro() {
             dro->UpdateValues();
             m_host.TakeFocus();
         }
-    } else if (!systemState.droOn && CDroDlg::s_pActive) {
+    } else if (!m_state.droOn && CDroDlg::s_pActive) {
         CDroDlg* dro = CDroDlg::s_pActive;
         dro->DestroyWindow();
         delete dro;
-        systemState.droOn = 0;
+        m_state.droOn = false;
     }
     m_host.InvalidateGraphics();
 }

@@ -40,7 +40,7 @@ void CMachinePart::MoveToStagePosition(int code) {
 }
 
 void CMachinePart::OnMoveToStagePosition() {
-    DigitalIOFlags& word = systemState.digitalIO;
+    DigitalIOFlags& word = m_state.digitalIO;
     if (!DigitalFunctionsActive()) return;
     word.SetChannel(9, false);
     const double x = m_dMachinePosition[0], y = m_dMachinePosition[1];

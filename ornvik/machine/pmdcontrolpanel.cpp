@@ -3,7 +3,7 @@
 #include <QWidget>
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/placement.h"
-#include "ornvik/model/systemstate.h"
+#include "ornvik/model/digitalioflags.h"
 #include "ornvik/ui/ctlcolor.h"
 
 IMPLEMENT_DYNAMIC(CPmdControlPanel, CDialogDefault)
@@ -54,8 +54,8 @@ BEGIN_MESSAGE_MAP(CPmdControlPanel, CDialogDefault)
     ON_COMMAND_RANGE(IDC_TOGGLE_8, IDC_TOGGLE_8 + kOutputs - 1, OnToggle)
 END_MESSAGE_MAP()
 
-CPmdControlPanel::CPmdControlPanel(CWnd* mainWnd, UINT closeCommand, CCriticalSection* lock)
-    : CDialogDefault(IDD, mainWnd), m_pMainWnd(mainWnd), m_nCloseCommand(closeCommand), m_pLock(lock) {
+CPmdControlPanel::CPmdControlPanel(CWnd* mainWnd, UINT closeCommand, CCriticalSection* lock, DigitalIOFlags& word)
+    : CDialogDefault(IDD, mainWnd), m_pMainWnd(mainWnd), m_nCloseCommand(closeCommand), m_pLock(lock), m_word(word) {
     if (!Create(IDD, mainWnd)) return;
     WINDOWPLACEMENT wp;
     if (AfxReadWindowPlacement("Settings", kPlacementKey, wp)) SetWindowPlacement(&wp);
@@ -64,7 +64,7 @@ CPmdControlPanel::CPmdControlPanel(CWnd* mainWnd, UINT closeCommand, CCriticalSe
 
 BOOL CPmdControlPanel::OnInitDialog() {
     CDialogDefault::OnInitDialog();
-    m_dwShown = systemState.digitalIO.GetValue();
+    m_dwShown = m_word.GetValue();
     Paint();
     return FALSE;
 }
@@ -101,7 +101,7 @@ void CPmdControlPanel::Paint() {
 
 void CPmdControlPanel::Refresh() {
     if (!IsWindow()) return;
-    m_dwShown = systemState.digitalIO.GetValue();
+    m_dwShown = m_word.GetValue();
     Paint();
     m_nBeat = (m_nBeat + 1) % kBeats;
     CString dots;
@@ -114,7 +114,7 @@ void CPmdControlPanel::Refresh() {
 void CPmdControlPanel::OnToggle(UINT nID) {
     const int channel = kFirstChannel + int(nID - IDC_TOGGLE_8);
     CSingleLock guard(m_pLock, m_pLock != nullptr);
-    DigitalIOFlags& word = systemState.digitalIO;
+    DigitalIOFlags& word = m_word;
     word.SetChannel(channel, word.GetChannel(channel) == 0);
 }
 

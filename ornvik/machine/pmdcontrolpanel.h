@@ -4,6 +4,8 @@
 #include "framework/core/sync.h"
 #include "ornvik/ui/cdialogdefault.h"
 
+class DigitalIOFlags;
+
 class CPmdControlPanel : public CDialogDefault {
     DECLARE_DYNAMIC(CPmdControlPanel)
 public:
@@ -21,7 +23,7 @@ public:
 
     // Creates the panel and shows it without taking the focus; closeCommand goes to the main window
     // when the operator closes the panel. The lock is the poller's: the buttons change the word under it.
-    CPmdControlPanel(CWnd* mainWnd, UINT closeCommand, CCriticalSection* lock);
+    CPmdControlPanel(CWnd* mainWnd, UINT closeCommand, CCriticalSection* lock, DigitalIOFlags& word);
     // Shows the lines of the digital word and advances the heartbeat.
     void Refresh();
     bool IsLit(int controlId) const;
@@ -41,6 +43,7 @@ private:
     CWnd* m_pMainWnd;
     UINT m_nCloseCommand;
     CCriticalSection* m_pLock;
+    DigitalIOFlags& m_word;
     DWORD m_dwShown = 0;
     int m_nBeat = 0;
 };

@@ -7,7 +7,7 @@
 #include "framework/gui/msgbox.h"
 #include "framework/gui/richtext.h"
 #include "ornvik/model/commandids.h"
-#include "ornvik/model/systemstate.h"
+#include "ornvik/model/digitalioflags.h"
 
 IMPLEMENT_DYNAMIC(CProgramReadyDlg, CDialog)
 
@@ -48,7 +48,8 @@ BEGIN_MESSAGE_MAP(CProgramReadyDlg, CDialog)
     ON_BN_CLICKED(IDC_MOVE_TO_STAGE, OnMoveToStage)
 END_MESSAGE_MAP()
 
-CProgramReadyDlg::CProgramReadyDlg(CWnd* parent, UINT messageId, Host host) : CDialog(IDD, parent), m_host(std::move(host)) {
+CProgramReadyDlg::CProgramReadyDlg(CWnd* parent, UINT messageId, const DigitalIOFlags& lines, Host host)
+    : CDialog(IDD, parent), m_lines(lines), m_host(std::move(host)) {
     Create(IDD, parent);
     ReloadMessage(messageId);
     ShowWindow(SW_SHOWNOACTIVATE);
@@ -78,7 +79,7 @@ void CProgramReadyDlg::SetMessage(UINT messageId) {
 
 void CProgramReadyDlg::ReloadMessage(UINT messageId) {
     m_nMessage = messageId;
-    m_bNotAtStage = !systemState.digitalIO.GetChannel(kStageInput);
+    m_bNotAtStage = !m_lines.GetChannel(kStageInput);
     if (messageId == kStageMove)
         if (CWnd* main = GetParent()) main->SetTimer(kStageMoveTimer, kStageMoveMs);
     const CString path = MessageFile(messageId);
@@ -101,7 +102,7 @@ void CProgramReadyDlg::UpdateStage() {
         KillTimer(TIMER_UPDATE);
         return;
     }
-    const DigitalIOFlags& dio = systemState.digitalIO;
+    const DigitalIOFlags& dio = m_lines;
     if (dio.GetChannel(kStageInput)) {
         SetDlgItemText(IDC_STAGE_TEXT, "");
         if (button) button->ShowWindow(SW_HIDE);

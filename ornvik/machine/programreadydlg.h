@@ -4,6 +4,8 @@
 #include <functional>
 #include "framework/gui/dialog.h"
 
+class DigitalIOFlags;
+
 class CProgramReadyDlg : public CDialog {
     DECLARE_DYNAMIC(CProgramReadyDlg)
 public:
@@ -18,7 +20,7 @@ public:
     };
 
     // Creates and shows the window without taking the focus.
-    CProgramReadyDlg(CWnd* parent, UINT messageId, Host host = {});
+    CProgramReadyDlg(CWnd* parent, UINT messageId, const DigitalIOFlags& lines, Host host = {});
     // Loads the message of another id; the same id leaves the window alone.
     void SetMessage(UINT messageId);
     void ReloadMessage(UINT messageId);
@@ -38,6 +40,7 @@ protected:
     void OnMoveToStage();
 
 private:
+    const DigitalIOFlags& m_lines;
     Host m_host;
     UINT m_nMessage = 0;
     bool m_bNotAtStage = false;

@@ -40,15 +40,15 @@ void CReadoutCommands::OnToggleFullDro() {
             frame.ShowControlBar(&graphicBar, FALSE, FALSE);
             profile.WriteProfileInt(kSection, "Full DRO CAD Bar", 1);
             profile.WriteProfileInt(kSection, "Full DRO CAD View", m_machine.Settings().IsResultsOnly() ? 1 : 0);
-            profile.WriteProfileInt(kSection, "Full DRO SDRO", systemState.droOn ? 1 : 0);
+            profile.WriteProfileInt(kSection, "Full DRO SDRO", m_machine.DroOn() ? 1 : 0);
         }
-        if (systemState.droOn) m_machine.OnViewDro();
+        if (m_machine.DroOn()) m_machine.OnViewDro();
     }
     frame.ShowControlBar(&m_host.FullDroBar(), on, FALSE);
     if (!on) {
         if (profile.GetProfileInt(kSection, "Full DRO CAD Bar", 1)) frame.ShowControlBar(&graphicBar, TRUE, FALSE);
         m_machine.Settings().SetResultsOnly(profile.GetProfileInt(kSection, "Full DRO CAD View", 0) != 0);
-        systemState.droOn = profile.GetProfileInt(kSection, "Full DRO SDRO", 0) != 0;
+        m_machine.SetDroOn(profile.GetProfileInt(kSection, "Full DRO SDRO", 0) != 0);
         m_machine.ShowDro();
     }
     m_host.RelayoutViews();

@@ -107,7 +107,7 @@ int CMeasuring::CompleteFeature() {
             int stylus = m_part.StylusSetup().NextProgramStylus(taken);
             if (stylus >= 0) {
                 m_part.StylusSetup().ChangeStylus(stylus);
-                m_host.GetFeatureHost().ShowMessage(
+                m_document.ShowMessage(
                     FormatString(AfxLoadString(kIdsSwitchStylus).c_str(), stylus, m_part.CurrentStylusTypeName().c_str()));
             }
         }
@@ -127,7 +127,7 @@ int CMeasuring::CompleteFeature() {
     if (step.done && step.result == 0) {
         ClearHits();
         if (!step.qualified) SetRemaining(step.pointDone ? 1 : m_session.requiredHits);
-        if (m_host.IsProfilerOpen()) m_host.GetFeatureHost().RedrawProfiler();
+        if (m_host.IsProfilerOpen()) m_document.RedrawProfiler();
     }
     m_host.ShowPrompt(step.prompt);
     return 1;

@@ -15,7 +15,7 @@ bool CMeasuring::CheckFormLimit(double form, bool ask) {
     // However the dialog ended, probe hits count again.
     hitsSuppressed = false;
     if (answer == IDOK) return false;
-    CFeatureHost& features = m_host.GetFeatureHost();
+    CFeatureHost& features = m_document;
     if (features.pendingPath) {
         delete features.pendingPath;
         features.pendingPath = nullptr;

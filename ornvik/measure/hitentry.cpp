@@ -109,13 +109,13 @@ bool CHitEntry::OnPoint(const CTablePoint& point) {
         return true;
     }
     if (type == kPointStopRun) {
-        m_host.GetFeatureHost().StopAutoRun();
+        m_measuring.Document().StopAutoRun();
         return true;
     }
     if (m_host.IsDccErrorShown() || m_part.IsDigitizingPaused()) return false;
 
     const bool running = m_part.RunStatus().Active();
-    const bool dcc = m_host.GetFeatureHost().dccSetting != 0;
+    const bool dcc = m_measuring.Document().dccSetting != 0;
     StylusDb& db = TheStylusDb();
     const int tagStylus = running && dcc ? StylusFromMoveTag(tag) : -1;
     const std::int16_t stylus = std::int16_t(tagStylus >= 0 ? tagStylus : db.GetCurrentId());
@@ -156,7 +156,7 @@ bool CHitEntry::OnPoint(const CTablePoint& point) {
     }
     if (!CMeasuring::IsQualifyCommand(m_session.command, 0)) {
         const int tipStylus = running && m_part.IsPcs1Established() && tagStylus >= 0 ? tagStylus : db.GetCurrentId();
-        db.ApplyTipOffset(machine, machine, tipStylus, false, true, running);
+        db.ApplyTipOffset(machine, machine, tipStylus, false, true, running, m_session.command);
     }
 
     double pcs[3];
@@ -164,7 +164,7 @@ bool CHitEntry::OnPoint(const CTablePoint& point) {
     if (systemState.logFlags.GetWord() & kTraceMask) {
         CString text = PointLogFormat(pcs[0], pcs[1], pcs[2], WORD(type), tag, i, j, k);
         text.AppendFormat(" r %.5f", r);
-        m_host.GetFeatureHost().WriteTraceLog(5, text, "MainWnd::OnPoint", m_session.command, 0);
+        m_measuring.Document().WriteTraceLog(5, text, "MainWnd::OnPoint", m_session.command, 0);
     }
     if (type == kPointIntermediate) m_part.StylusSetup().OfferRackStaging(machine);
 
@@ -184,7 +184,7 @@ bool CHitEntry::OnPoint(const CTablePoint& point) {
     if (m_part.Program().CaptureEditPoint(machine[0], machine[1], machine[2], r, type)) return true;
 
     if (!running) {
-        CPmacArray*& path = m_host.GetFeatureHost().pendingPath;
+        CPmacArray*& path = m_measuring.Document().pendingPath;
         if (!path && (type == kPointMeasured || type == kPointIntermediate)) path = new CPmacArray;
         if (path) {
             if (m_session.command == ID_PROBE_LOWER_Z && m_part.SetScanLowerZ(machine[2] + 0.005)) {
@@ -257,7 +257,7 @@ bool CHitEntry::TeachMeasured(CPmacArray& path, const double* machine, const dou
         Teach(m_measuring.Pcs().current, path, CPmacPt::kSO, so, r, false);
     } else if (empty) {
         // A feature taught without an IP before it has no safe approach under DCC.
-        if (m_host.GetFeatureHost().dccSetting && m_part.HitSettings().UseIpTest() && !m_host.AskOkCancel(kIdsNoIpRegistered))
+        if (m_measuring.Document().dccSetting && m_part.HitSettings().UseIpTest() && !m_host.AskOkCancel(kIdsNoIpRegistered))
             return false;
         Teach(m_measuring.Pcs().current, path, CPmacPt::kMP, pcs, r, wcs);
     } else if (c == ID_SURFACE_TRACING_2D) {
@@ -308,7 +308,7 @@ bool CHitEntry::RecordAutomaticIp(const double* position, double r, double limit
         previousIp[n] = lastIp[n];
         lastIp[n] = position[n];
     }
-    CPmacArray*& path = m_host.GetFeatureHost().pendingPath;
+    CPmacArray*& path = m_measuring.Document().pendingPath;
     if (!path) path = new CPmacArray;
     double pcs[3];
     ToPcs(m_measuring.Pcs(), pcs, position);
@@ -548,7 +548,7 @@ bool CHitEntry::CompleteHit(const double* machine, double i, double j, double k)
     case ID_SURFACE_TRACING_2D:
         if (taken >= m_part.PointsPerLine()) {
             m_part.CreateScanFeature(ID_PROBE_SCAN);
-            m_host.GetFeatureHost().PostCommand(ID_SURFACE_TRACING_2D);
+            m_measuring.Document().PostCommand(ID_SURFACE_TRACING_2D);
         }
         SetRemaining(m_session.hitsTaken);
         ShowPromptId(kIdsSurfaceTracing);
@@ -639,7 +639,7 @@ void CHitEntry::OnEndFeature() {
     } else {
         if (c == ID_SURFACE_TRACING_2D) {
             m_part.CreateScanFeature(ID_SURFACE_TRACING_2D);
-            m_host.GetFeatureHost().PostCommand(ID_SURFACE_TRACING_2D);
+            m_measuring.Document().PostCommand(ID_SURFACE_TRACING_2D);
         }
         m_session.hitsTaken = m_session.requiredHits;
         m_measuring.CompleteFeature();

@@ -74,7 +74,7 @@ void CHitPointViewer::FillTree() {
             const auto* hit = static_cast<const hit_tp*>(points->GetNext(pos));
             double p[3] = {hit->point[0], hit->point[1], hit->point[2]};
             // Each feature in its own system: the current one may be another.
-            if (m_nCoordinates == kPcs) McsToPcs(p, hit->point, std::int16_t(feature.pcsSlot), 1);
+            if (m_nCoordinates == kPcs) m_features.pcs.McsToPcs(p, hit->point, std::int16_t(feature.pcsSlot), 1);
             const HTREEITEM child = m_tree.InsertItem(
                 FormatString("% .5f, % .5f, % .5f, <%d>", p[0], p[1], p[2], int(hit->stylusId)).c_str(), item);
             m_tree.SetItemData(child, kPointItem);

@@ -58,6 +58,6 @@ void CHitEntry::RemoveLastHit() {
     case ID_OVAL_SLOT: ShowRadiusHitPrompt(); break;
     default: m_measuring.CompleteFeature(); break;
     }
-    if (CPmacArray* path = m_host.GetFeatureHost().pendingPath) RemoveTaughtHit(*path);
+    if (CPmacArray* path = m_measuring.Document().pendingPath) RemoveTaughtHit(*path);
     if (m_host.IsProfilerOpen()) m_host.RedrawProfileWindow();
 }

@@ -179,7 +179,7 @@ void CMeasuring::ClearHits() {
     systemState.probeDirections.SetWord(0);
     m_session.ClearHits();
     m_host.ResetHitDisplay();
-    if (m_host.IsProfilerOpen()) m_host.GetFeatureHost().RedrawProfiler();
+    if (m_host.IsProfilerOpen()) m_document.RedrawProfiler();
     m_host.ShowPrompt(CString());
 }
 
@@ -274,8 +274,8 @@ void CMeasuring::CloseAutoCollection(UINT command) {
     if (!m_session.HasHits()) m_host.HideRecognitionBar();
 }
 
-CMeasuring::CMeasuring(CMeasureHost& host, CMeasurePartForMeasuring& part, CInspectionDocument& document)
-    : m_host(host), m_part(part), m_session(document.session), m_pcs(document.pcs) {}
+CMeasuring::CMeasuring(CMeasureHost& host, CMeasurePartForMeasuring& part, CFeatureHost& document)
+    : m_host(host), m_part(part), m_document(document), m_session(document.session), m_pcs(document.pcs) {}
 
 BOOL CMeasuring::OnMeasure(UINT command) {
     const int c = int(command);
@@ -330,7 +330,7 @@ BOOL CMeasuring::OnMeasure(UINT command) {
 
     bool chosen = running || ChooseDirection(command);
 
-    if (m_host.GetFeatureHost().IsInsertPositionActive() && m_part.HitSettings().IsDccMode() &&
+    if (m_document.IsInsertPositionActive() && m_part.HitSettings().IsDccMode() &&
         (c == ID_MEASURE_POINT || c == ID_DIGITIZE_POINTS || c == ID_PROBE_SCAN || IsShapeCommand(c)))
         m_part.Machine().ShowInsertTarget();
 
@@ -346,7 +346,7 @@ BOOL CMeasuring::OnMeasure(UINT command) {
 
 void CMeasuring::CreateDigitizedPointsFeature() {
     if (!m_session.HasHits()) return;
-    CFeatureHost& features = m_host.GetFeatureHost();
+    CFeatureHost& features = m_document;
     systemState.generalFlags.SetBits(Bitflags::TaughtPath, true);
     const double zero[3] = {0.0, 0.0, 0.0};
     CloudParams p;
@@ -355,7 +355,7 @@ void CMeasuring::CreateDigitizedPointsFeature() {
     p.approach = p.plane = '5';
     ent_tp* record = AddFeature(features, NewCloudFeature(features, p));
     if (!record) return;
-    m_part.Document().AnnounceCompleted(record, FeatureCompletion::kListed);
+    m_document.AnnounceCompleted(record, FeatureCompletion::kListed);
     if (record->HitCount() > 1) {
         double lo[3] = {10000.0, 10000.0, 10000.0}, hi[3] = {-10000.0, -10000.0, -10000.0};
         for (POSITION pos = record->hits->GetHeadPosition(); pos;) {
@@ -371,5 +371,5 @@ void CMeasuring::CreateDigitizedPointsFeature() {
     }
     m_host.Repaint();
     // Drawn once its extents are known.
-    m_part.Document().AnnounceCompleted(record, FeatureCompletion::kJournaled | FeatureCompletion::kDrawn);
+    m_document.AnnounceCompleted(record, FeatureCompletion::kJournaled | FeatureCompletion::kDrawn);
 }

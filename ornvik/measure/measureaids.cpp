@@ -82,7 +82,7 @@ void CMeasurePart::CompleteFourPointIntersect() {
     double normal[3], point[3], form = 0.0;
     if (FitPlane(HitCoordinates(&Session().Hits()).View(), normal, point, form, 'M', 0, false) == 1)
         systemState.workingPlane = ProjectionOfNormal(normal);
-    ent_tp* record = NewSlotRecord(Features(), 'I');
+    ent_tp* record = NewSlotRecord(Document(), 'I');
     if (!record->ComputeFourPointIntersect()) {
         delete record;
         AfxMessageBox(kNotCoplanar, MB_OK | MB_ICONEXCLAMATION);
@@ -92,10 +92,10 @@ void CMeasurePart::CompleteFourPointIntersect() {
         m_host.SetRemainingHits(Session().requiredHits);
         return;
     }
-    NumberSlotRecord(Features(), record);
+    NumberSlotRecord(Document(), record);
     FinishFeatureAid(record);
     Document().AnnounceCompleted(record, FeatureCompletion::kDrawn);
-    if (Features().runStatus.Active()) {
+    if (Document().runStatus.Active()) {
         m_host.AutoStepComplete();
         return;
     }
@@ -111,7 +111,7 @@ void CMeasurePart::CompleteFourPointIntersect() {
 void CMeasurePart::FinishFeatureAid(ent_tp* record) {
     m_host.ShowToleranceSheet(record);
     if (m_host.AddFeature(record)) {
-        if (Features().runStatus.Active()) m_host.ApplyProgramStepAttributes(record);
+        if (Document().runStatus.Active()) m_host.ApplyProgramStepAttributes(record);
         Document().AnnounceCompleted(record, FeatureCompletion::kListed);
     }
     m_host.Repaint();
@@ -154,17 +154,17 @@ void CMeasurePart::CompleteSlotWeb() {
         return;
     }
     systemState.workingPlane = projection;
-    ent_tp* record = NewSlotRecord(Features(), 'W');
+    ent_tp* record = NewSlotRecord(Document(), 'W');
     record->block.slot.approach1 = systemState.approachDir1;
     record->block.slot.approach2 = systemState.approachDir2;
-    if (!record->ClassifySlotWeb()) {
+    if (!record->ClassifySlotWeb(Pcs())) {
         delete record;
         Session().ClearHits();
         return;
     }
-    NumberSlotRecord(Features(), record);
+    NumberSlotRecord(Document(), record);
     FinishFeatureAid(record);
-    if (Features().runStatus.Active()) {
+    if (Document().runStatus.Active()) {
         m_host.AutoStepComplete();
         return;
     }
@@ -215,19 +215,19 @@ void CMeasurePart::CompleteOvalSlot() {
     }
     for (int k = 0; k < 3; ++k) m[k] = 0.5 * (pcs[0][k] + pcs[1][k]);
 
-    ent_tp* record = NewSlotRecord(Features(), 'O');
+    ent_tp* record = NewSlotRecord(Document(), 'O');
     for (int k = 0; k < 3; ++k) record->location[k] = m[k];
     Pcs().PcsToMcs(record->block.slot.centre, m, Pcs().current, 1);
     // The size character takes the projection's place; the replay reads it there.
     record->plane = inside ? '3' : '7';
-    NumberSlotRecord(Features(), record);
+    NumberSlotRecord(Document(), record);
     record->CreateDataArray();
     record->attributes->SetAttribValue(kKeySlotRadius1, r[0]);
     record->attributes->SetAttribValue(kKeySlotRadius2, r[1]);
     record->attributes->SetAttribVector(kKeySlotCentre1, kKeySlotCentre1, c[0]);
     record->attributes->SetAttribVector(kKeySlotCentre2, kKeySlotCentre2, c[1]);
     FinishFeatureAid(record);
-    if (Features().runStatus.Active())
+    if (Document().runStatus.Active())
         m_host.AutoStepComplete();
     else
         StartOvalSlot();

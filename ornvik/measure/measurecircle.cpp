@@ -118,7 +118,7 @@ ent_tp* CMeasuring::AppendRecord(ent_tp* record, bool offerSheet, char method, b
     if (!record) return nullptr;
     if (offerSheet && AfxGetProfile().GetProfileInt(kSystem, "Tol", 0) && !m_part.RunStatus().Active())
         m_host.ShowToleranceSheet(record);
-    record = AddFeature(m_host.GetFeatureHost(), record);
+    record = AddFeature(m_document, record);
     if (!record) return nullptr;
     if (method == 'F' || method == 'e')
         m_part.Construct().ApplyConstruction(record, recordSources && !m_part.RunStatus().Active());
@@ -127,10 +127,9 @@ ent_tp* CMeasuring::AppendRecord(ent_tp* record, bool offerSheet, char method, b
 }
 
 void CMeasuring::FinishFeature(ent_tp* record, bool dwell) {
-    CInspectionDocument& document = m_part.Document();
-    if (record) document.AnnounceCompleted(record, FeatureCompletion::kListed);
+    if (record) m_document.AnnounceCompleted(record, FeatureCompletion::kListed);
     if (dwell && !m_part.RunStatus().Active()) m_part.Machine().StartPointDwell();
-    document.AnnounceCompleted(record, FeatureCompletion::kDrawn | FeatureCompletion::kJournaled);
+    m_document.AnnounceCompleted(record, FeatureCompletion::kDrawn | FeatureCompletion::kJournaled);
     m_host.Repaint();
 }
 
@@ -160,7 +159,7 @@ int CMeasuring::MeasurePoint(char method) {
     double raw[3];
     VecCopy(raw, hit->point, 3);
     ent_tp* record = nullptr;
-    CFeatureHost& features = m_host.GetFeatureHost();
+    CFeatureHost& features = m_document;
     PointParams p;
     Measured(p, method);
     p.raw = raw;
@@ -211,9 +210,9 @@ int CMeasuring::MeasurePoint(char method) {
         }
         record->CreateDataArray();
         record->attributes->SetBasicDouble(kAttrTipRadius, r);
-        m_part.Document().AnnounceCompleted(record, FeatureCompletion::kListed);
+        m_document.AnnounceCompleted(record, FeatureCompletion::kListed);
     }
-    m_part.Document().AnnounceCompleted(record, FeatureCompletion::kDrawn | FeatureCompletion::kJournaled);
+    m_document.AnnounceCompleted(record, FeatureCompletion::kDrawn | FeatureCompletion::kJournaled);
     m_host.Repaint();
     CVectorDccPoint* dialog = method == 'E' ? m_part.VectorPointDialog() : nullptr;
     if (drive && !m_part.RunStatus().Active()) {
@@ -226,9 +225,9 @@ int CMeasuring::MeasurePoint(char method) {
     }
     if (dialog) dialog->OnPointTaken();
     const int c = m_session.command;
-    if (c == ID_QUICK_PCS_POINT1) m_host.GetFeatureHost().PostCommand(ID_QUICK_PCS_POINT2);
-    if (c == ID_QUICK_PCS_POINT2) m_host.GetFeatureHost().PostCommand(ID_QUICK_PCS_AFTER_POINT2);
-    if (c == ID_QUICK_PCS_POINT3) m_host.GetFeatureHost().PostCommand(ID_QUICK_PCS_AFTER_POINT3);
+    if (c == ID_QUICK_PCS_POINT1) m_document.PostCommand(ID_QUICK_PCS_POINT2);
+    if (c == ID_QUICK_PCS_POINT2) m_document.PostCommand(ID_QUICK_PCS_AFTER_POINT2);
+    if (c == ID_QUICK_PCS_POINT3) m_document.PostCommand(ID_QUICK_PCS_AFTER_POINT3);
     return 0;
 }
 
@@ -302,11 +301,10 @@ int CMeasuring::MeasureLine(char method, bool recordSources) {
     p.second = e2;
     p.location = intercept;
     ent_tp* record =
-        AppendRecord(NewLinePlaneFeature(m_host.GetFeatureHost(), kKindLine, p), true, method, recordSources);
-    CInspectionDocument& document = m_part.Document();
-    if (record) document.AnnounceCompleted(record, FeatureCompletion::kListed);
+        AppendRecord(NewLinePlaneFeature(m_document, kKindLine, p), true, method, recordSources);
+    if (record) m_document.AnnounceCompleted(record, FeatureCompletion::kListed);
     if (!m_part.RunStatus().Active()) m_part.Machine().StartPointDwell();
-    document.AnnounceCompleted(record, FeatureCompletion::kDrawn | FeatureCompletion::kJournaled);
+    m_document.AnnounceCompleted(record, FeatureCompletion::kDrawn | FeatureCompletion::kJournaled);
     m_host.Repaint();
     m_state.recognitionReset = false;
     return 0;
@@ -428,14 +426,14 @@ int CMeasuring::MeasureCircle(char method, int blockValue, bool recordSources) {
     p.plane = systemState.workingPlane;
     p.approach = 'C';
     p.kind = command == ID_THREAD_LOCATION ? kKindThread : kKindCircle;
-    ent_tp* record = NewCircleFeature(m_host.GetFeatureHost(), p);
+    ent_tp* record = NewCircleFeature(m_document, p);
     record = AppendRecord(record, !m_part.IsAutoFeatureMode(), method, recordSources);
     if (record) {
         if (method == 'F') record->flags.SetBits(Bitflags::TaughtPath, false);
         record->CreateDataArray();
         record->attributes->SetBasicDouble(kAttrTipRadius, r);
         // The automatic circle's sweep and rotation, set when its measurement started.
-        if (MainObject* program = m_host.GetFeatureHost().GetProgramObject(1)) program->MoveAttributesTo(record);
+        if (MainObject* program = m_document.GetProgramObject(1)) program->MoveAttributesTo(record);
         if (m_part.RunStatus().Active()) RefitToExtremePoints(*record);
     }
     m_host.EndAveraging(record);

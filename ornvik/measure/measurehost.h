@@ -6,7 +6,6 @@
 #pragma once
 #include "framework/core/cstring.h"
 
-class CFeatureHost;
 class CLinearComp;
 class C3dComp;
 class CTablePoint;
@@ -64,8 +63,6 @@ public:
 class CMeasureMachine {
 public:
     virtual ~CMeasureMachine() = default;
-    // The current measure command and the hits are the feature host's measuring session.
-    virtual CFeatureHost& GetFeatureHost() = 0;
 
     // The current stylus: its qualification type (-1 without one) and tip radius (0 without one).
     virtual int GetCurrentStylusType() const = 0;

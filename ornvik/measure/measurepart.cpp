@@ -56,7 +56,7 @@ public:
     void ActivateModeJoy(int reason) override { m_host.AutoFeatureHost().ReturnToJoystick(reason); }
     void SendRequiredHits(int reason) override { m_part.Machine().SetReqNoOfHits(Session().requiredHits, reason); }
     bool AskOkCancel(UINT stringId) override { return m_host.AskOkCancel(stringId); }
-    CMeasureSession& Session() override { return m_host.GetFeatureHost().session; }
+    CMeasureSession& Session() override { return m_part.Document().session; }
     void CompleteFeature() override { m_part.Measuring().CompleteFeature(); }
     int GetDroPrecision() const override { return m_host.GetDroPrecision(); }
     int GetCurrentStylusNumber() const override { return m_part.GetCurrentStylusNumber(); }
@@ -78,7 +78,7 @@ class CManualStepPartHost : public CManualStepHost {
 public:
     CManualStepPartHost(CMeasurePartHost& host, CProgramForMeasure& program, CInspectionDocument& document)
         : m_host(host), m_program(program), m_document(document) {}
-    void SetCurrentCommand(int command) override { m_host.GetFeatureHost().session.command = command; }
+    void SetCurrentCommand(int command) override { m_document.session.command = command; }
     ent_tp* CreateCommandFeature(UINT command, const CString& text) override {
         return m_program.RecordCommandStep(command, text);
     }
@@ -163,16 +163,17 @@ BEGIN_MESSAGE_MAP(CMeasurePart, CCmdTarget)
     ON_COMMAND(ID_ORNTRACER, OnOrnTracer)
 END_MESSAGE_MAP()
 
-CMeasurePart::CMeasurePart(CMeasurePartHost& host)
+CMeasurePart::CMeasurePart(CMeasurePartHost& host, CFeatureHost& document)
     : m_host(host),
-      m_measuring(host, *this, host.GetFeatureHost()),
+      m_document(document),
+      m_measuring(host, *this, document),
       m_hitEntry(host, m_measuring),
-      m_testHits(host.GetFeatureHost().session,
+      m_testHits(document.session,
                  {[this](const CTablePoint& point) { return OnPoint(point); },
                   [this](double x, double y, double z, double r) { m_host.ReportPosition(x, y, z, r); },
                   [this] { m_measuring.CompleteFeature(); }, [] { return int(TheStylusDb().GetCurrentId()); }}) {}
 
-CMeasureSession& CMeasurePart::Session() const { return Features().session; }
+CMeasureSession& CMeasurePart::Session() const { return Document().session; }
 
 // A circle of the points of a digitised line, completed as the measure command completes one.
 void CMeasurePart::MeasureCircleThroughHits(const ent_tp& step) {
@@ -197,9 +198,9 @@ void CMeasurePart::OnRemoveLastHit() { m_hitEntry.RemoveLastHit(); }
 // move would be refused or run unhomed, and the wait for it would never end.
 void CMeasurePart::OnRemoveLastIP() {
     constexpr int kReasonStart = 37, kReasonEnd = 21;
-    CPmacArray* path = Features().pendingPath;
+    CPmacArray* path = Document().pendingPath;
     if (!path || path->GetSize() == 0) return;
-    const bool dcc = Features().dccSetting != 0;
+    const bool dcc = Document().dccSetting != 0;
     if (dcc) {
         bool ready = true;
         if (!m_host.MotorsOn()) {
@@ -250,7 +251,7 @@ void CMeasurePart::WaitForJoystick(double travel) {
     const std::int64_t deadline = CClock::NowMs() + kMarginMs + std::int64_t(2000.0 * travel / speed);
     while (m_host.TableInDcc()) {
         if (CClock::NowMs() >= deadline) {
-            Features().WriteTraceLog(LOG_DCC, "Remove Last IP: the machine did not leave DCC mode",
+            Document().WriteTraceLog(LOG_DCC, "Remove Last IP: the machine did not leave DCC mode",
                                      "MainWnd::OnRemoveLastIP", Session().command, 0);
             AfxMessageBoxCaption("The machine did not return to joystick mode.", "DCC Warning",
                                  MB_OK | MB_ICONEXCLAMATION);
@@ -262,12 +263,12 @@ void CMeasurePart::WaitForJoystick(double travel) {
 }
 
 void CMeasurePart::OnTestPoints() {
-    CTestPoint dlg(Features().runStatus, [this](const CTablePoint& point) { OnPoint(point); });
+    CTestPoint dlg(Document().runStatus, [this](const CTablePoint& point) { OnPoint(point); });
     dlg.DoModal();
 }
 
 void CMeasurePart::OnHitPointViewer() {
-    CHitPointViewer dlg(Features(), m_host.Frame());
+    CHitPointViewer dlg(Document(), m_host.Frame());
     dlg.DoModal();
 }
 
@@ -280,7 +281,7 @@ void CMeasurePart::OnManualStepEntry() {
 // Greyed under the program lock, during a run and with a stylus of qualification type 6.
 void CMeasurePart::OnUpdateManualStepEntry(CCmdUI* pCmdUI) {
     constexpr int kTypeWithoutSteps = 6;
-    pCmdUI->Enable(!systemState.machineFlags.TestBits(CMMflags::FileLock) && !Features().runStatus.Active() &&
+    pCmdUI->Enable(!systemState.machineFlags.TestBits(CMMflags::FileLock) && !Document().runStatus.Active() &&
                    GetCurrentStylusType() != kTypeWithoutSteps);
 }
 
@@ -312,7 +313,7 @@ bool CMeasurePart::OnPoint(double x, double y, double z, double r, short type, d
 // only the point questions offer the centre and the 3D choice.
 int CMeasurePart::SelectFromNumberPad(CMeasureDialogue::NumberPad pad, char& key) {
     using NumberPad = CMeasureDialogue::NumberPad;
-    const UINT command = UINT(Features().session.command);
+    const UINT command = UINT(Document().session.command);
     int chosen = -1;
     switch (pad) {
     case NumberPad::PointDirection: chosen = NumberPadSelectDirection(command, 1); break;
@@ -362,13 +363,13 @@ bool CMeasurePart::IsPcs1Established() const {
 // The automatic-feature editors that set this mode are not built.
 bool CMeasurePart::IsAutoFeatureMode() const { return false; }
 
-const CRunStatus& CMeasurePart::RunStatus() const { return Features().runStatus; }
+const CRunStatus& CMeasurePart::RunStatus() const { return Document().runStatus; }
 
 
 // ---- The approach of the hits -------------------------------------------------------------------
 
 DWORD CMeasurePart::AccumulateApproach(double i, double j, double k) {
-    double* approachVector = Features().approachVector;
+    double* approachVector = Document().approachVector;
     const double v[3] = {i, j, k};
     double unit[3];
     VecNormalize(unit, v, 3);
@@ -394,11 +395,11 @@ char CMeasurePart::GetApproachDirCode(double i, double j, double k, bool reset) 
     const double v[3] = {i, j, k};
     double unit[3];
     VecNormalize(unit, v, 3);
-    if (reset) VecZero(Features().approachVector, 3);
+    if (reset) VecZero(Document().approachVector, 3);
     return ApproachDirCode(DominantApproachAxis(unit, Pcs().current));
 }
 
-void CMeasurePart::ClearApproachSum() { VecZero(Features().approachVector, 3); }
+void CMeasurePart::ClearApproachSum() { VecZero(Document().approachVector, 3); }
 
 bool CMeasurePart::GetProbePosition(double* out) const {
     for (int axis = 0; axis < 3; ++axis) out[axis] = m_dProbePoint[axis];
@@ -406,11 +407,11 @@ bool CMeasurePart::GetProbePosition(double* out) const {
 }
 
 void CMeasurePart::GetApproachSum(double* out) const {
-    for (int axis = 0; axis < 3; ++axis) out[axis] = Features().approachVector[axis];
+    for (int axis = 0; axis < 3; ++axis) out[axis] = Document().approachVector[axis];
 }
 
 char CMeasurePart::TakeApproachDirCode() {
-    const double* approachVector = Features().approachVector;
+    const double* approachVector = Document().approachVector;
     const double sum[3] = {approachVector[0], approachVector[1], approachVector[2]};
     return GetApproachDirCode(sum[0], sum[1], sum[2], true);
 }
@@ -429,7 +430,7 @@ BOOL CMeasurePart::RefuseRepeatedAction(int previous, int present) {
 // ---- Re-qualification on the reference sphere and automatic direction sensing ---------------------
 
 void CMeasurePart::OnReQualify() {
-    CFeatureHost& features = Features();
+    CFeatureHost& features = Document();
     CMeasureSession& session = features.session;
     const Stylus_tp* stylus = features.GetCurrentStylus();
     if (!stylus || stylus->qualType != kQualBall) return;
@@ -440,7 +441,7 @@ void CMeasurePart::OnReQualify() {
         if (stylus->id > 0) program->pendingAttributes->AddRecord(new Stylus_tp(*stylus));
     }
     session.command = ID_MEASURE_REQUALIFY;
-    if (Features().runStatus.Active() && masterStep) {
+    if (Document().runStatus.Active() && masterStep) {
         session.requiredHits = masterStep->pointCount;
         Machine().SetReqNoOfHits(session.requiredHits, kReasonReQualify);
     } else {
@@ -452,7 +453,7 @@ void CMeasurePart::OnReQualify() {
 }
 
 void CMeasurePart::OnUpdateReQualify(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(!Features().runStatus.Active() && m_measuring.IsAvailable(ID_MEASURE_REQUALIFY));
+    pCmdUI->Enable(!Document().runStatus.Active() && m_measuring.IsAvailable(ID_MEASURE_REQUALIFY));
 }
 
 void CMeasurePart::ReQualZoneEntry(const char* key, double def, const char* prompt) {
@@ -485,7 +486,7 @@ void CMeasurePart::OnRecoverRefSphere() {
     m_host.ShowStylusInStatusBar();
     // Hits of a feature begun before would join the sphere.
     m_measuring.ClearHits();
-    CMeasureSession& session = Features().session;
+    CMeasureSession& session = Document().session;
     systemState.insideSize = 0;
     systemState.radiusSize = 0;
     systemState.workingPlane = 0;
@@ -493,7 +494,7 @@ void CMeasurePart::OnRecoverRefSphere() {
     session.command = ID_RECOVER_REF_SPHERE;
     m_host.SetStatusCount(kRecoverHits);
     m_host.ShowPrompt("Qualify Stylus (Ball)");
-    VecZero(Features().approachVector, 3);
+    VecZero(Document().approachVector, 3);
 }
 
 // Bit 29 (AutoDirectionActive) offers direction sensing; bit 17 (AutoDirectionAvailable) switches it on.
@@ -532,7 +533,7 @@ void CMeasurePart::OnVectorPoint() {
     }
     if (!systemState.machineFlags.TestBits(CMMflags::AutoDirectionAvailable) && Machine().SupportsAutoDirection())
         OnAutoDirection();
-    ClearHits(Features());
+    ClearHits(Document());
     if (m_pVectorDialog && m_pVectorDialog->Finished()) m_pVectorDialog.reset();
     if (!m_pVectorDialog) {
         m_pVectorDialog = std::make_unique<CVectorDccPoint>(m_host, m_measuring, m_host.Frame());
@@ -548,7 +549,7 @@ void CMeasurePart::OnVectorPoint() {
 
 void CMeasurePart::OnUpdateVectorPoint(CCmdUI* pCmdUI) {
     const CMMflags& flags = systemState.machineFlags;
-    const Stylus_tp* stylus = Features().GetCurrentStylus();
+    const Stylus_tp* stylus = Document().GetCurrentStylus();
     pCmdUI->Enable(VectorPointsAvailable() && flags.TestBits(CMMflags::AutoDirectionAvailable) &&
                    !flags.TestBits(CMMflags::FileLock) && stylus && stylus->qualType == kQualBall);
 }
@@ -621,7 +622,7 @@ CWnd* CMeasurePart::OpenRunVectorDrive(const ent_tp& record) {
     drive->m_dProbeBand = AfxGetProfile().GetProfileDouble("SYSTEM SETTINGS", "Vpt Probe", 0.0002) * record.GetUnitFactor();
     drive->m_bFrozen = false;
     drive->ShowWindow(SW_SHOWNOACTIVATE);
-    Features().session.command = ID_VECTOR_POINT_MANUAL_HIT;
+    Document().session.command = ID_VECTOR_POINT_MANUAL_HIT;
     drive->UpdateNote();
     return drive;
 }

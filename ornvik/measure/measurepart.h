@@ -11,6 +11,7 @@
 #include "measureparthost.h"
 #include "ornvik/machine/measureformachine.h"
 #include "ornvik/model/measureforcoordsys.h"
+#include "ornvik/model/featurehost.h"
 #include "measurepartformeasuring.h"
 #include "measuring.h"
 #include "ornvik/model/measureforrun.h"
@@ -39,7 +40,7 @@ class CMeasurePart : public CCmdTarget,
                      public CMeasureForResults,
                      public CMeasureForGraphics {
 public:
-    explicit CMeasurePart(CMeasurePartHost& host);
+    CMeasurePart(CMeasurePartHost& host, CFeatureHost& document);
     CMeasurePart(const CMeasurePart&) = delete;
     CMeasurePart& operator=(const CMeasurePart&) = delete;
 
@@ -52,7 +53,6 @@ public:
     void SetCoordSys(CCoordSysForMeasure& coordSys) { m_coordSys = &coordSys; }
     void SetConstruct(CConstructForMeasure& construct) { m_construct = &construct; }
     void SetHitSettings(const CHitSettingsForMeasure& settings) { m_hitSettings = &settings; }
-    void SetDocument(CInspectionDocument& document) { m_document = &document; }
     CMachineForMeasure& Machine() override { return *m_machine; }
     CMeasureStylusSetup& StylusSetup() override { return *m_stylusSetup; }
     CProgramForMeasure& Program() override { return *m_program; }
@@ -60,7 +60,8 @@ public:
     CCoordSysForMeasure& CoordSys() override { return *m_coordSys; }
     CConstructForMeasure& Construct() override { return *m_construct; }
     const CHitSettingsForMeasure& HitSettings() const override { return *m_hitSettings; }
-    CInspectionDocument& Document() override { return *m_document; }
+    // The document the part measures into, and its window services.
+    CFeatureHost& Document() const { return m_document; }
     void RecordComment(const CString& text) override;
     CMeasuring& Measuring() { return m_measuring; }
     void CompleteMeasuredFeature() override { m_measuring.CompleteFeature(); }
@@ -273,7 +274,6 @@ public:
     DECLARE_MESSAGE_MAP()
 
 private:
-    CFeatureHost& Features() const { return m_host.GetFeatureHost(); }
     CPcsTable& Pcs() const { return m_measuring.Pcs(); }
     CMeasureSession& Session() const;
     void ReQualZoneEntry(const char* key, double def, const char* prompt);
@@ -289,7 +289,7 @@ private:
     CCoordSysForMeasure* m_coordSys = nullptr;
     CConstructForMeasure* m_construct = nullptr;
     const CHitSettingsForMeasure* m_hitSettings = nullptr;
-    CInspectionDocument* m_document = nullptr;
+    CFeatureHost& m_document;
     CProbeSound m_probeSound;
     CMeasuring m_measuring;
     CHitEntry m_hitEntry;

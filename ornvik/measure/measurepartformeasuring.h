@@ -22,8 +22,6 @@ public:
     virtual CCoordSysForMeasure& CoordSys() = 0;
     virtual CConstructForMeasure& Construct() = 0;
     virtual const CHitSettingsForMeasure& HitSettings() const = 0;
-    // The inspection document a completed feature is announced to.
-    virtual CInspectionDocument& Document() = 0;
 
     // A comment step of the text, output to the results window.
     virtual void RecordComment(const CString& text) = 0;

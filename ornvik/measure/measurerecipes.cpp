@@ -55,7 +55,7 @@ CString CMeasurePart::BallBarStep() {
 }
 
 void CMeasurePart::DropTaughtPath() {
-    CPmacArray*& path = Features().pendingPath;
+    CPmacArray*& path = Document().pendingPath;
     if (path && path->GetSize() > 0) {
         delete path;
         path = nullptr;
@@ -66,7 +66,7 @@ void CMeasurePart::DropTaughtPath() {
 void CMeasurePart::AppendRecipeRecord(ent_tp* record) {
     if (!record) return;
     if (ent_tp* added = m_host.AddFeature(record)) {
-        if (Features().runStatus.Active()) m_host.ApplyProgramStepAttributes(added);
+        if (Document().runStatus.Active()) m_host.ApplyProgramStepAttributes(added);
         Document().AnnounceCompleted(added, FeatureCompletion::kListed);
     }
     m_host.Repaint();
@@ -95,7 +95,7 @@ int CMeasurePart::CompleteBallBar(CString& failure) {
             return 0;
         }
         form[s] = RadialFormError(centre[s], hits, '9', Pcs().current);
-        if (!Features().runStatus.Active() && form[s] > multipointErrorLimit) {
+        if (!Document().runStatus.Active() && form[s] > multipointErrorLimit) {
             m_measuring.State().lastFormError = form[s] * UnitFactor();
             if (m_measuring.CheckFormLimit(form[s], true)) {
                 RestartBallBar();
@@ -118,7 +118,7 @@ int CMeasurePart::CompleteBallBar(CString& failure) {
     p.slot = Pcs().current;
     p.flags = &flags;
     p.session = &Session();
-    AppendRecipeRecord(NewType1000Record(Features(), p));
+    AppendRecipeRecord(NewType1000Record(Document(), p));
     RestartBallBar();
     return 0;
 }
@@ -126,7 +126,7 @@ int CMeasurePart::CompleteBallBar(CString& failure) {
 void CMeasurePart::OnStylusSizeUpdate() {
     const int count = Construct().GetConstructSelCount();
     const double* selection = Construct().GetConstructSel();
-    const MainObject* program = Features().GetProgramObject(1);
+    const MainObject* program = Document().GetProgramObject(1);
     if (count < 1 || !selection || !program) return;
     double sum = 0.0;
     int slot = -1;
@@ -166,7 +166,7 @@ void CMeasurePart::OnStylusSizeUpdate() {
     db.SelectStylus(stylus->id, stylus->qualType);
     db.Save();
 
-    Features().FillResults(0, 0, 0);
+    Document().FillResults(0, 0, 0);
     m_host.RestoreStatusText();
     m_host.AddEditHistoryEntry(AfxLoadString(kIdsStylusSizeUpdate));
     AfxMessageBox(FormatString(AfxLoadString(kIdsRequalified).c_str(), stylus->id, before.c_str(), after.c_str()).c_str(),
@@ -182,7 +182,7 @@ void CMeasurePart::OnIpAtCurrentPosition() {
 }
 
 void CMeasurePart::OnOfflineMotionBuilder() {
-    CPmacArray*& path = Features().pendingPath;
+    CPmacArray*& path = Document().pendingPath;
     if (!path) path = new CPmacArray;
     COfflineIp dlg(m_host.AutoFeatureHost(), m_host.Frame());
     dlg.SetPath(*path);

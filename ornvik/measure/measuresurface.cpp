@@ -79,11 +79,11 @@ int CMeasuring::MeasurePlane(char method, bool recordSources) {
     Measured(p, method);
     p.first = p.location = point;
     p.second = normal;
-    ent_tp* record = AppendRecord(NewPlaneFeature(m_host.GetFeatureHost(), p), !m_part.IsAutoFeatureMode(), method,
+    ent_tp* record = AppendRecord(NewPlaneFeature(m_document, p), !m_part.IsAutoFeatureMode(), method,
                                   recordSources);
     if (record && method == 'F') record->plane = '5';
     FinishFeature(record, true);
-    if (m_session.command == ID_QUICK_PCS_PLANE) m_host.GetFeatureHost().PostCommand(ID_QUICK_PCS_AFTER_PLANE);
+    if (m_session.command == ID_QUICK_PCS_PLANE) m_document.PostCommand(ID_QUICK_PCS_AFTER_PLANE);
     return 0;
 }
 
@@ -122,7 +122,7 @@ int CMeasuring::MeasureSphere(char method) {
     p.radius = radius;
     p.sizeMode = GetSizeReportMode();
     p.plane = '5';
-    ent_tp* record = AppendRecord(NewSphereFeature(m_host.GetFeatureHost(), p), true, method, false);
+    ent_tp* record = AppendRecord(NewSphereFeature(m_document, p), true, method, false);
     m_host.EndAveraging(record);
     FinishFeature(record, true);
     return 0;
@@ -189,9 +189,9 @@ int CMeasuring::MeasureCylinder(char method, bool recordSources) {
     p.radius = radius;
     p.sizeMode = sizeCode;
     p.plane = axisPlane;
-    ent_tp* record = AppendRecord(NewCylinderFeature(m_host.GetFeatureHost(), p), true, method, recordSources);
+    ent_tp* record = AppendRecord(NewCylinderFeature(m_document, p), true, method, recordSources);
     if (record && !m_part.RunStatus().Active()) {
-        if (MainObject* program = m_host.GetFeatureHost().GetProgramObject(1)) program->MoveAttributesTo(record);
+        if (MainObject* program = m_document.GetProgramObject(1)) program->MoveAttributesTo(record);
     }
     m_host.EndAveraging(record);
     FinishFeature(record, true);
@@ -258,7 +258,7 @@ int CMeasuring::MeasureCone(char method) {
     cone.sizeMode = GetSizeReportMode();
     cone.plane = axisPlane;
     cone.angleDegrees = degrees;
-    ent_tp* record = AppendRecord(NewConeFeature(m_host.GetFeatureHost(), cone), true, method, false);
+    ent_tp* record = AppendRecord(NewConeFeature(m_document, cone), true, method, false);
     FinishFeature(record, true);
     return 0;
 }

@@ -1,6 +1,6 @@
 // The measure commands, feature completion and the measuring routines that turn the hits of the measuring
 // session into point, line, circle, plane, sphere, cylinder and cone features. The measure part owns one
-// on the feature host's session and hands it its measure commands, hit completions and routine calls.
+// on the document's session and hands it its measure commands, hit completions and routine calls.
 #pragma once
 #include "framework/core/cstring.h"
 #include "ornvik/geometry/hitview.h"
@@ -8,14 +8,14 @@
 #include "measurepartformeasuring.h"
 #include "measurestate.h"
 
-class CInspectionDocument;
+class CFeatureHost;
 class CMeasureSession;
 class CPcsTable;
 struct FeatureSource;
 
 class CMeasuring {
 public:
-    CMeasuring(CMeasureHost& host, CMeasurePartForMeasuring& part, CInspectionDocument& document);
+    CMeasuring(CMeasureHost& host, CMeasurePartForMeasuring& part, CFeatureHost& document);
     CMeasuring(const CMeasuring&) = delete;
     CMeasuring& operator=(const CMeasuring&) = delete;
 
@@ -55,6 +55,8 @@ public:
     CMeasureState& State() { return m_state; }
     const CMeasureState& State() const { return m_state; }
     CMeasurePartForMeasuring& Part() { return m_part; }
+    // The document the features are appended and announced to, and its window services.
+    CFeatureHost& Document() const { return m_document; }
     CMeasureSession& Session() { return m_session; }
     // The document's table of coordinate systems.
     CPcsTable& Pcs() const { return m_pcs; }
@@ -137,6 +139,7 @@ private:
 
     CMeasureHost& m_host;
     CMeasurePartForMeasuring& m_part;
+    CFeatureHost& m_document;
     CMeasureSession& m_session;
     CPcsTable& m_pcs;
     CMeasureState m_state;

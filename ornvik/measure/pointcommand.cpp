@@ -44,7 +44,7 @@ int CMeasuring::OnPointCommand(UINT command) {
         case '4': direction = 'C'; break;
         case '6': direction = 'B'; break;
         case 'E':
-            m_host.GetFeatureHost().PostCommand(ID_TARGET_ENTRY);
+            m_document.PostCommand(ID_TARGET_ENTRY);
             return 1;
         default: direction = 'D'; break;
         }
@@ -71,7 +71,7 @@ int CMeasuring::OnPointCommand(UINT command) {
     m_host.ShowPrompt(prompt);
     CompleteFeature();
 
-    if (m_host.GetFeatureHost().IsInsertPositionActive() && m_host.GetFeatureHost().dccSetting)
+    if (m_document.IsInsertPositionActive() && m_document.dccSetting)
         m_part.Machine().ShowInsertTarget();
     return 1;
 }

@@ -32,14 +32,14 @@ public:
 
     CStagera& Table() override { return m_host.Table(); }
     CLaserLibrary& Laser() override { return m_host.LaserLibrary(); }
-    bool IsDccOn() const override { return m_host.GetFeatureHost().dccSetting != 0; }
-    int CurrentCommand() const override { return m_host.GetFeatureHost().session.command; }
+    bool IsDccOn() const override { return m_part.Document().dccSetting != 0; }
+    int CurrentCommand() const override { return m_part.Document().session.command; }
     void GetMachinePosition(double* out) const override { m_part.Machine().GetMachinePosition(out); }
     void SetScanApproach(int code) override { m_part.Scan().approachCode = code; }
     void BeginSurfaceScan2D() override {
         m_part.Scan().pointsPerLine = kScan2dHits;
         m_part.Scan().digitizingPaused = false;
-        m_host.GetFeatureHost().session.command = ID_SURFACE_TRACING_2D;
+        m_part.Document().session.command = ID_SURFACE_TRACING_2D;
     }
     CString StylusDiameterText() const override {
         return Stylus_tp::FormatDiameter(TheStylusDb().GetCurrent(), systemState.generalFlags.TestBits(Bitflags::Metric));
@@ -59,7 +59,7 @@ public:
     void LaserCenterRange() override { m_part.LaserCenterRange(true); }
     void RunLaserPasses(int passes, double speed) override { m_part.RunLaserPasses(passes, speed); }
     void ActivateModeJoy(int reason) override { m_part.Machine().ActivateModeJOY(reason); }
-    void ToggleTargetHoming() override { m_host.GetFeatureHost().PostCommand(ID_TARGET_HOMING); }
+    void ToggleTargetHoming() override { m_part.Document().PostCommand(ID_TARGET_HOMING); }
 
 private:
     CMeasurePart& m_part;
@@ -76,7 +76,7 @@ void CMeasurePart::OnLaserConfig() {
 void CMeasurePart::OnSelectScanMethod() {
     CMeasureScanDialogHost host(*this);
     CSelectScan dlg(host, m_host.Frame());
-    dlg.m_bDcc = Features().dccSetting != 0;
+    dlg.m_bDcc = Document().dccSetting != 0;
     dlg.DoModal();
 }
 
@@ -87,7 +87,7 @@ void CMeasurePart::OnSp600Scan() {
     CMeasureSession& session = Session();
     CStagera& table = m_host.Table();
     if (session.command == ID_SURFACE_TRACING_2D) {
-        Features().PostCommand(ID_SURFACE_TRACING_2D);
+        Document().PostCommand(ID_SURFACE_TRACING_2D);
         table.SetDelay(short(m_scan.approachCode + 10));
     } else if (session.command == kApproachCommands[0] || session.command == kApproachCommands[1]) {
         table.SetDelay(short(m_scan.approachCode));
@@ -107,7 +107,7 @@ void CMeasurePart::OnUpdateLaserScanning(CCmdUI* pCmdUI) {
 void CMeasurePart::OnOrnTracer() {
     CMeasureScanDialogHost host(*this);
     COrnTracerDlg dlg(host, m_host.Frame());
-    if (dlg.DoModal() == IDOK) Features().PostCommand(ID_SURFACE_TRACER);
+    if (dlg.DoModal() == IDOK) Document().PostCommand(ID_SURFACE_TRACER);
 }
 
 // ---- The passes of a laser scan ---------------------------------------------------------------------

@@ -65,7 +65,7 @@ void CMeasurePart::OnUpdateLaserCommand(CCmdUI* pCmdUI) { pCmdUI->Enable(GetCurr
 // ---- The scan feature ---------------------------------------------------------------------------------
 
 void CMeasurePart::CreateScanFeature(int origin, bool removeBelow, double zLimit) {
-    CFeatureHost& features = Features();
+    CFeatureHost& features = Document();
     auto* r = new ent_tp;
     ++features.featureCount;
     ++features.lastFeatureNumber;
@@ -76,7 +76,7 @@ void CMeasurePart::CreateScanFeature(int origin, bool removeBelow, double zLimit
     r->method = 'S';
     r->approachDirection = systemState.approachDir1;
     r->methodId = ID_PROBE_SCAN;
-    r->locked = systemState.libraryLock;
+    r->locked = features.libraryLock;
     r->pcsSlot = Pcs().current;
     r->tolFormat = systemState.tolFormatDefault;
     r->plane = r->axisCode = systemState.workingPlane;
@@ -87,7 +87,7 @@ void CMeasurePart::CreateScanFeature(int origin, bool removeBelow, double zLimit
     }
     r->pointCount = r->HitCount();
     r->stylusId = std::int16_t(GetCurrentStylusNumber());
-    if (Features().runStatus.Active() && masterStep) {
+    if (Document().runStatus.Active() && masterStep) {
         r->subMethodId = masterStep->subMethodId;
     } else {
         r->subMethodId = origin;
@@ -97,7 +97,7 @@ void CMeasurePart::CreateScanFeature(int origin, bool removeBelow, double zLimit
         r->CreateDataArray();
         r->attributes->AddAttribValue(kKeyScanValue, double(m_scan.approachCode));
     }
-    r->AssignUniqueId(Features().runStatus.Active());
+    r->AssignUniqueId(Document().runStatus.Active());
     ent_tp* stored = AddFeature(features, r);
     if (!stored) return;
     m_host.ApplyProgramStepAttributes(stored);
@@ -166,7 +166,7 @@ void CMeasurePart::PerformScan() {
         s.start[2] = s.end[2] = t[2];
         m_measuring.ClearHits();
         session.command = ID_TOUCH_SCAN;
-        Features().PostCommand(ID_TOUCH_SCAN);
+        Document().PostCommand(ID_TOUCH_SCAN);
         return;
     }
     const double p[3] = {t[0] + s.approachOffset[0], t[1] + s.approachOffset[1], t[2] + s.approachOffset[2]};
@@ -174,7 +174,7 @@ void CMeasurePart::PerformScan() {
     session.command = ID_TOUCH_SCAN;
     m_host.SetStatusCount(session.hitsTaken);
     m_host.ShowPrompt(AfxLoadString(kIdsPerformScan).c_str());
-    if (!Features().dccSetting) return;
+    if (!Document().dccSetting) return;
     Machine().CheckDccReady();
     Machine().SetReqNoOfHits(1, 11);
     CMotionHost& motion = m_host.AutoFeatureHost().Motion();
@@ -222,7 +222,7 @@ void CMeasurePart::OnTracingPosition(const double* p) {
         CreateScanFeature(ID_PROBE_SCAN);
         // Reports before the next line begins would each close an empty line.
         session.hitsTaken = 0;
-        Features().PostCommand(ID_SURFACE_TRACER);
+        Document().PostCommand(ID_SURFACE_TRACER);
     }
 }
 
@@ -233,7 +233,7 @@ void CMeasurePart::ToggleTracerProbe() {
         Machine().GetMachinePosition(s.start);
     } else if (Session().hitsTaken > 0) {
         CreateScanFeature(ID_PROBE_SCAN);
-        Features().PostCommand(ID_SURFACE_TRACER);
+        Document().PostCommand(ID_SURFACE_TRACER);
     }
 }
 
@@ -338,7 +338,7 @@ double CMeasurePart::LaserCenterRange(bool move) {
             ++valid;
         }
     }
-    const bool dcc = Features().dccSetting != 0;
+    const bool dcc = Document().dccSetting != 0;
     CMotionHost& motion = m_host.AutoFeatureHost().Motion();
     auto targetOf = [&](const double* machinePoint, double* target) {
         CPmacPt pt(CPmacPt::kIP);
@@ -492,8 +492,8 @@ void CMeasurePart::ScanStepTimer() {
 }
 
 void CMeasurePart::OnPerformSelectedScan() {
-    const UINT command = Features().dccSetting
+    const UINT command = Document().dccSetting
                              ? UINT(AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Last Scan Method", kDefaultScanMethod))
                              : UINT(ID_DIGITIZE_POINTS);
-    Features().PostCommand(command);
+    Document().PostCommand(command);
 }

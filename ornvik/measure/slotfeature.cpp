@@ -40,7 +40,7 @@ ent_tp* NewSlotRecord(CFeatureHost& host, char method) {
     r->kind = kKindSlot;
     r->method = method;
     r->flags = systemState.generalFlags.GetWord();
-    r->locked = systemState.libraryLock;
+    r->locked = host.libraryLock;
     r->tolFormat = systemState.tolFormatDefault;
     r->stylusId = std::int16_t(GetCurrentStylusId(host));
     r->pcsSlot = host.pcs.current;

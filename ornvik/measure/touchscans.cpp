@@ -53,7 +53,7 @@ CScanDialog* CTouchScans::OpenScanDialog() const {
 }
 
 CAutoFeatureHost& CTouchScans::Base() const { return m_host.AutoFeatureHost(); }
-CFeatureHost& CTouchScans::Features() { return m_host.GetFeatureHost(); }
+CFeatureHost& CTouchScans::Features() { return m_part.Document(); }
 CMotionHost& CTouchScans::Motion() { return Base().Motion(); }
 void CTouchScans::AddHit(std::int16_t stylus, char direction, const double* p) { Base().AddHit(stylus, direction, p); }
 int CTouchScans::SwitchMotors(int reason, int on, int wait) { return Base().SwitchMotors(reason, on, wait); }
@@ -85,7 +85,8 @@ int CTouchScans::StylusId() const { return TheStylusDb().GetCurrentId(); }
 
 void CTouchScans::ApplyTipOffset(const double* in, double* out) {
     double p[3] = {in[0], in[1], in[2]};
-    TheStylusDb().ApplyTipOffset(p, out, TheStylusDb().GetCurrentId(), false, true, m_part.RunStatus().Active());
+    TheStylusDb().ApplyTipOffset(p, out, TheStylusDb().GetCurrentId(), false, true, m_part.RunStatus().Active(),
+                                 Features().session.command);
 }
 
 void CTouchScans::RecordIntermediatePoint(const double* machine, double) {

@@ -327,7 +327,7 @@ bool CVectorDccPoint::SaveScanSettings() {
 }
 
 void CVectorDccPoint::Arm(int command, int hits) {
-    CMeasureSession& session = m_host.GetFeatureHost().session;
+    CMeasureSession& session = m_measuring.Session();
     session.command = command;
     session.requiredHits = hits;
     m_host.Repaint();
@@ -382,7 +382,7 @@ void CVectorDccPoint::RunOkAction() {
         MeasureVectorPoint(false);
         return;
     }
-    CMeasureSession& session = m_host.GetFeatureHost().session;
+    CMeasureSession& session = m_measuring.Session();
     if (m_nMode == kXyz || (m_nMode == kNoData && m_part.HitSettings().IsDccMode())) {
         if (m_nMode == kNoData) session.command = ID_VECTOR_DRIVE_TARGET;
         CVectorPtDrive* drive = OpenDrive(false);
@@ -440,7 +440,7 @@ bool CVectorDccPoint::MeasureVectorPoint(bool fromImport) {
     }
     const double r = m_host.GetCurrentTipRadius();
     for (int a = 0; a < 3; ++a) target[a] = nominal[a] + r * unit[a];
-    CMeasureSession& session = m_host.GetFeatureHost().session;
+    CMeasureSession& session = m_measuring.Session();
     session.command = ID_VECTOR_POINT_TARGETED;
     const bool dcc = m_part.HitSettings().IsDccMode();
     if (dcc) {
@@ -543,7 +543,7 @@ void CVectorDccPoint::OnCancel() {
     m_bFileOpen = false;
     m_strFileName.clear();
     SetDlgItemText(kFileName, "");
-    m_host.GetFeatureHost().session.command = 0;
+    m_measuring.Session().command = 0;
     m_host.ShowPrompt(CString());
     ShowWindow(SW_HIDE);
 }

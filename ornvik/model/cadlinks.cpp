@@ -6,12 +6,11 @@
 #include "platform/kernel/iwbrep.h"
 #include "platform/kernel/iwgeom.h"
 
-void ent_tp::ApplyCadFaceUVSwaps() const {
+void ent_tp::ApplyCadFaceUVSwaps(const CFeatureHost& host) const {
     if (GetStepCode() != kStepCadImport) return;
     const CDataArray& a = CDataArray::OrEmpty(attributes);
     const int n = a.CountValueAttribs(kKeyCadFaceSwap);
-    CFeatureHost* host = GetFeatureHost();
-    IwBrep* model = host ? host->GetCadModel() : nullptr;
+    IwBrep* model = host.GetCadModel();
     if (n == 0 || !model) return;
     for (int i = 1; i <= n; ++i) {
         const double index = a.GetNthAttribValue(kKeyCadFaceSwap, i, -1.0);
@@ -30,16 +29,12 @@ bool PlacementAbout(const double origin[3], const IwVector3d& direction, IwAxis2
            placement.SetCanonical(IwPoint3d(origin), x, y) == IW_SUCCESS;
 }
 
-IwContext* KernelContext() {
-    const CFeatureHost* host = GetFeatureHost();
-    return host ? host->GetKernelContext() : nullptr;
-}
 }  // namespace
 
-IwCylinder* ent_tp::MakeKernelCylinder() const {
+IwCylinder* ent_tp::MakeKernelCylinder(const CFeatureHost& host) const {
     const CylinderBlock& c = block.cylinder;
     const IwVector3d axis = IwVector3d(c.axisEnd) - IwVector3d(c.axisStart);
-    IwContext* context = KernelContext();
+    IwContext* context = host.GetKernelContext();
     IwAxis2Placement placement;
     IwCylinder* cylinder = nullptr;
     if (!context || !PlacementAbout(c.axisStart, axis, placement) ||
@@ -48,9 +43,9 @@ IwCylinder* ent_tp::MakeKernelCylinder() const {
     return cylinder;
 }
 
-IwPlane* ent_tp::MakeKernelPlane() const {
+IwPlane* ent_tp::MakeKernelPlane(const CFeatureHost& host) const {
     const PlaneBlock& p = block.plane;
-    IwContext* context = KernelContext();
+    IwContext* context = host.GetKernelContext();
     IwAxis2Placement placement;
     IwPlane* plane = nullptr;
     if (!context || !PlacementAbout(p.point, IwVector3d(p.normal), placement) ||

@@ -11,7 +11,10 @@
 #include "ornvik/model/stepcodes.h"
 
 class CDataArray;
+class CFeatureHost;
+class CInspectionDocument;
 class CMeasureSession;
+class CPcsTable;
 class CPmacArray;
 class CFeatPoint;
 class CFeatCircle;
@@ -148,7 +151,7 @@ public:
     // Machine coordinates; kinds without a reference point leave out untouched.
     void GetReferencePoint(double out[3], std::int16_t slot) const;
     // A vector point also becomes the host's current approach vector.
-    char GetProbeDirectionCode() const;
+    char GetProbeDirectionCode(CInspectionDocument& document) const;
 
     // Geometry queries and refits (featgeometry.cpp, slotgeometry.cpp, featrefits.cpp).
     char GetPlaneLetter() const;
@@ -158,8 +161,8 @@ public:
     bool ComputeFourPointIntersect();
     // Degrees 0 to 180; 0 with fewer than four hits.
     double GetIntersectAngle() const;
-    // False, storing nothing, with fewer than two hits.
-    bool ClassifySlotWeb();
+    // False, storing nothing, with fewer than two hits. The hits are compensated in pcs's current system.
+    bool ClassifySlotWeb(const CPcsTable& pcs);
     bool RefitBoundaryPlane();
     // 1 solved, -6 rejected, -1 without three points.
     int FitCircleToExtremePoints(double centre[3], double& radius, int mode) const;
@@ -180,16 +183,16 @@ public:
     // without a profile band gives -1, every nearest model point of a hit counted, and a band not wider
     // than nothing reports "Outside Array limit" for each deviation, which goes into no bin. -1, nothing
     // changed, without a model.
-    int AnalyseCadDeviations(double nearest[3], double farthest[3], int binCount, int* binCounts, int counters[5],
-                             double* edges) const;
+    int AnalyseCadDeviations(const CFeatureHost& host, double nearest[3], double farthest[3], int binCount,
+                             int* binCounts, int counters[5], double* edges) const;
     // Replaying the CAD import step (code 950): the faces of the loaded model listed under key 100 get their
     // U and V swapped again, as the operator left them.
-    void ApplyCadFaceUVSwaps() const;
+    void ApplyCadFaceUVSwaps(const CFeatureHost& host) const;
     // The kernel surface of a cylinder or plane feature from its stored machine-coordinate values, made in
     // the host's kernel context (cadlinks.cpp); the caller owns it. Null without a context or when the
     // kernel fails (a zero axis or normal).
-    IwCylinder* MakeKernelCylinder() const;
-    IwPlane* MakeKernelPlane() const;
+    IwCylinder* MakeKernelCylinder(const CFeatureHost& host) const;
+    IwPlane* MakeKernelPlane(const CFeatureHost& host) const;
     // The kernel geometry an IGES export takes (cadexport.cpp), in machine coordinates (a negative slot) or
     // moved into a coordinate system: the feature's own one, or the given slot. The caller owns what comes
     // back. The point of a point feature, a cone's apex, the mid point of a slot or web; any other kind fails,
@@ -207,12 +210,12 @@ public:
     // Features from imported definition records (importfeatures.cpp): true when the feature took the
     // record. Points and circles become measured steps, the output statements change the current
     // program's output selections; lines, spheres, cones and cylinders are refused after taking a feature
-    // number, planes and any other record before.
-    bool LoadFromImportRecord(const CObject& record);
-    int InitImportedStep();
-    int LoadImportPoint(const CFeatPoint& record);
-    int LoadImportCircle(const CFeatCircle& record);
-    int LoadImportAction(const CFeatAction& record);
+    // number, planes and any other record before. The feature is made in pcs's current system.
+    bool LoadFromImportRecord(const CObject& record, const CPcsTable& pcs);
+    int InitImportedStep(const CPcsTable& pcs);
+    int LoadImportPoint(const CFeatPoint& record, const CPcsTable& pcs);
+    int LoadImportCircle(const CFeatCircle& record, const CPcsTable& pcs);
+    int LoadImportAction(const CFeatAction& record, const CPcsTable& pcs);
     // The output selection, and the print-exception and SPC rows from the second and third selection.
     void SetImportFlags(DWORD outputs, DWORD printOutputs, DWORD spcOutputs);
     int GetEvaluationState() const { return 1; }
@@ -245,8 +248,9 @@ public:
     CString GetNumberText() const;
     int GetReportLineCount(int command) const;
     int GetDisplayPrecision() const;
-    // "", "*" or "**"; zone holds nominal, upper and lower limit offsets (or plus and minus).
-    CString GetToleranceZoneMarker(double value, int attribIndex, int row, double zone[3]) const;
+    // "", "*" or "**"; zone holds nominal, upper and lower limit offsets (or plus and minus). The zone
+    // reached goes to the host's results window.
+    CString GetToleranceZoneMarker(CFeatureHost& host, double value, int attribIndex, int row, double zone[3]) const;
     int CheckPlaneZone(double value, double zone[3]) const;
     CString GetPlaneName(bool angleForm) const;
     UINT GetPlaneNameId() const;

@@ -39,11 +39,11 @@ void CFeatImportPass::AddRecord(CFeatCommon* record) {
     records->AddRecord(record);
 }
 
-void CFeatImportPass::BuildRecords(CStringArrayStorage& store) {
+void CFeatImportPass::BuildRecords(CStringArrayStorage& store, int pcsSlot) {
     rows.clear();
     const int count = store.GetStatementCount();
     if (count == 0) return;
-    store.settings = CImportSettings::Current();
+    store.settings = CImportSettings::Current(pcsSlot);
     store.readPos = 0;
     while (store.readPos < count) {
         const int keyword = store.GetStatementKeyword(store.readPos);

@@ -26,8 +26,8 @@ public:
     ~CFeatImportPass();
 
     // Rebuilds the rows and adds the records of the store's statements to the container. The pass reads
-    // the system's motion settings and leaves them as they were.
-    void BuildRecords(CStringArrayStorage& store);
+    // the system's motion settings and leaves them as they were; the records are made in pcsSlot.
+    void BuildRecords(CStringArrayStorage& store, int pcsSlot);
     // -6 and -2 are failures.
     static bool CheckParseResult(int result);
     // "%d" of the records, empty without a container.

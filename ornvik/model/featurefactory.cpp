@@ -42,7 +42,7 @@ ent_tp* NewRecord(CFeatureHost& host, std::int16_t kind, const Bitflags* flags, 
         ++host.lastFeatureNumber;
     }
     r->flags = (flags ? *flags : systemState.generalFlags).GetWord();
-    if (common & kLock) r->locked = systemState.libraryLock;
+    if (common & kLock) r->locked = host.libraryLock;
     if (common & kTolFormat) r->tolFormat = systemState.tolFormatDefault;
     if (common & kStylus) r->stylusId = std::int16_t(GetCurrentStylusId(host));
     return r;
@@ -193,7 +193,7 @@ ent_tp* AddFeature(CFeatureHost& host, ent_tp* record) {
     } else {
         program->steps->AddTail(record);
     }
-    record->locked = systemState.libraryLock;
+    record->locked = host.libraryLock;
     SetFeatureShown(record);
     host.Announce(DocumentChange::FeatureAdded, record);
     return record;

@@ -5,6 +5,7 @@
 #include <vector>
 #include "framework/core/cstring.h"
 #include "ornvik/model/inspectiondocument.h"
+#include "ornvik/model/viewrefreshfordialogs.h"
 
 class MainObject;
 class CPmacArray;
@@ -14,7 +15,8 @@ class IwBrep;
 class IwContext;
 struct CProfileModel;
 
-class CFeatureHost : public CInspectionDocument {
+class CFeatureHost : public CInspectionDocument,
+                     public CViewRefreshForDialogs {
 public:
     CFeatureHost() = default;
     ~CFeatureHost() override;
@@ -55,12 +57,10 @@ public:
     virtual void ClearSelection() = 0;
     virtual void ResetGraphics() = 0;
     virtual void RefreshGraphics() = 0;
-    virtual void ZoomFit() = 0;
     virtual void BuildFeatureLists(int) = 0;
     virtual void ComputeViewExtents(int) = 0;
     virtual void ShowSelectionStatus() = 0;
     virtual void SetViewOrientation(UINT) = 0;
-    virtual void FillResults(int, int, int) = 0;
     virtual void RedrawResults() = 0;
     // The application's recent-file menu; the profile's list is kept by the file commands.
     virtual void AddToRecentFileList(const CString&) = 0;

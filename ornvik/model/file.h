@@ -28,7 +28,7 @@ std::vector<BYTE> StoreProgramImage(const CFeatureHost& host);
 bool ReadProgramFile(CFeatureHost& host, CFile& file);
 
 // The folder the part-program file dialogs start in.
-CString ProgramFileFolder(const CFeatureHost& host);
+CString ProgramFileFolder(const CInspectionDocument& document);
 
 // With refresh the counters and modes are taken from the loaded program.
 bool LoadProgram(CFeatureHost& host, const CString& path, bool refresh);

@@ -75,14 +75,14 @@ bool ChooseProgramPath(CFeatureHost& host, UINT command, CString& path) {
 bool CompleteOpen(CFeatureHost& host, MainObject& program, const CString& path) {
     host.displayPath = path;
     for (int n = 0; const ent_tp* block = program.GetLibraryBlockStart(n); ++n) host.LinkLibraryBlock(*block);
-    program.LoadHeaderFields();
+    program.LoadHeaderFields(host.header);
     SaveHeaderFields(host);
     CString current = host.GetStylusDbFileName();
     if (program.GetFirstStepText(current) != current && !host.RunStylusDatabaseDialog()) return false;
     host.AddMissingStyli();
     host.FillResults(0, 1, 1);
     host.BuildFeatureLists(kFeatureLists);
-    host.motionCheck = program.IsMotionFreeBeforeStop();
+    host.motionCheck = program.IsMotionFreeBeforeStop(host);
     const ent_tp* header = program.GetHeaderStep();
     systemState.generalFlags.SetBits(Bitflags::SystemDefaults,
                                      header && CDataArray::OrEmpty(header->attributes).HasSystemDefaults());
@@ -116,13 +116,13 @@ bool AskSaveQuestion(CFeatureHost& host, bool rememberFolder) {
 void SaveHeaderFields(CFeatureHost& host) {
     MainObject* program = host.GetProgramObject(1);
     if (!program) return;
-    const SystemState& s = systemState;
+    const CProgramHeader& s = host.header;
     const std::pair<int, CString> fields[] = {
         {1061, s.drawingNumber}, {1062, s.partName},    {1063, UnitsText()},       {1072, s.serialNumber},
         {1073, s.operatorName},  {1074, s.inspectionDate}, {1075, s.note},        {2301, s.headerText1},
         {2302, s.headerText2},   {2303, s.headerText3}, {1648, FileTitle(host.displayPath)},
     };
-    for (const auto& [code, text] : fields) program->SetHeaderField(code, text, 1, host.runStatus.Active());
+    for (const auto& [code, text] : fields) program->SetHeaderField(code, text, host.runStatus.Active());
     SaveRecoveryFile(host);
 }
 

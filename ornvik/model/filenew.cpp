@@ -40,17 +40,15 @@ void ResetProgramWideState(CFeatureHost& host) {
     modes.SetBits(Bitflags::MMC | Bitflags::LMC | Bitflags::RFS | Bitflags::TaughtPath | Bitflags::Deleted, false);
     CMMflags& machine = systemState.machineFlags;
     machine.SetBits(CMMflags::OotExists | CMMflags::FileLock, false);
-    systemState.stylusWaitPending = 0;
     uniqueIdCounter = 0;
     systemState.controlFileName.Empty();
     host.runStatus.Clear();
     modes.SetBits(Bitflags::PcsStatus, true);
-    systemState.pcsPending = 0;
     systemState.hardProbeSupport = BYTE(AfxGetProfile().GetProfileInt("PROBE SYSTEM", "Hard Probe Support", 0));
     host.insertContinue = 0;
-    systemState.headerText1.Empty();
-    systemState.headerText2.Empty();
-    systemState.headerText3.Empty();
+    host.header.headerText1.Empty();
+    host.header.headerText2.Empty();
+    host.header.headerText3.Empty();
     machine.SetBits(CMMflags::AutoIpAvailable, false);
     host.ShowSelectionStatus();
     displayPrecision = UnitPrecision(modes.TestBits(Bitflags::Metric));
@@ -70,7 +68,7 @@ MainObject* MakeHeaderSteps(CFeatureHost& host) {
     AddFeature(host, NewHeaderRecord(host));
     MainObject* program = host.GetProgramObject(1);
     program->dirty = 0;
-    program->SetHeaderField(0, CString(), 0, host.runStatus.Active());
+    program->ResetHeaderFields(host.header);
     return program;
 }
 
@@ -87,7 +85,7 @@ bool StartInspection(CFeatureHost& host) {
             if (!host.programFileName.IsEmpty()) return true;
         }
         if (!host.runStatus.Active()) host.StopAutoRun();
-        const DigitalIOFlags& io = systemState.digitalIO;
+        const DigitalIOFlags& io = *host.digitalIO;
         if (!io.GetOption18() || !io.TestBits(DigitalIOFlags::StartLatch)) {
             if (EditReportHeader(host)) host.OnStylusCommand(ID_STYLUS_MANAGER);
         } else if (io.GetOption28()) {
@@ -99,7 +97,7 @@ bool StartInspection(CFeatureHost& host) {
         // The header's file-name field takes the title of the path shown, so that goes first.
         host.displayPath = host.pendingFileName;
         host.programFileName = host.pendingFileName;
-        host.GetProgramObject(1)->LoadHeaderFields();
+        host.GetProgramObject(1)->LoadHeaderFields(host.header);
         SaveHeaderFields(host);
         host.AddMissingStyli();
         host.FillResults(0, 1, 0);
@@ -123,7 +121,7 @@ int OnNew(CFeatureHost& host, UINT command) {
     host.WriteTraceLog(LOG_GENERAL | LOG_DCC | LOG_MPDATA, "Ornvik New Inspection File", "MainWnd::OnNew", 0, 0);
     host.ResetMeasuringState();
     host.ReloadStylusDatabase(false);
-    systemState.firstRunPending = 1;
+    host.firstRunPending = 1;
     host.ClearCadData();
     host.ResetGraphics();
     host.RefreshGraphics();
@@ -136,12 +134,10 @@ int OnNew(CFeatureHost& host, UINT command) {
     host.displayPath.Empty();
     fastStartRun = CFastStartRun{};
     std::fill(std::begin(host.probeDirection), std::end(host.probeDirection), 0.0);
-    // The settings come back as stored, but the logs and the on-screen read-out stay as the operator set them.
+    // The settings come back as stored, but the logs stay as the operator set them.
     const DWORD logs = systemState.logFlags.GetWord();
-    const auto droOn = systemState.droOn;
     host.LoadSettings();
     systemState.logFlags.SetWord(logs);
-    systemState.droOn = droOn;
     // The table control reads a negative traverse speed as the back-off distance after a touch.
     host.SetTraverseSpeed(-backOff);
     ResetProgramWideState(host);
@@ -185,7 +181,7 @@ void OnResetProgram(CFeatureHost& host) {
     }
     host.ResetProgramWindows();
     OnNew(host, ID_NEW_INSPECTION);
-    const DigitalIOFlags& io = systemState.digitalIO;
+    const DigitalIOFlags& io = *host.digitalIO;
     if (!io.GetOption17() || !io.GetChannel(kSafeStageRequired)) return;
     if (!io.GetChannel(kSafeStageOutput))
         host.PostCommand(ID_PROGRAM_READY);

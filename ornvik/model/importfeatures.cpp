@@ -27,24 +27,24 @@ void TakeMotionPath(ent_tp& feature, const CFeatCommon& record) {
 }
 }  // namespace
 
-bool ent_tp::LoadFromImportRecord(const CObject& record) {
+bool ent_tp::LoadFromImportRecord(const CObject& record, const CPcsTable& pcs) {
     if (record.IsKindOf(RUNTIME_CLASS(CFeatPlane))) return false;
-    if (const auto* point = dynamic_cast<const CFeatPoint*>(&record)) return LoadImportPoint(*point) == 1;
+    if (const auto* point = dynamic_cast<const CFeatPoint*>(&record)) return LoadImportPoint(*point, pcs) == 1;
     if (record.IsKindOf(RUNTIME_CLASS(CFeatLine))) {
-        InitImportedStep();
+        InitImportedStep(pcs);
         return false;
     }
-    if (const auto* circle = dynamic_cast<const CFeatCircle*>(&record)) return LoadImportCircle(*circle) == 1;
+    if (const auto* circle = dynamic_cast<const CFeatCircle*>(&record)) return LoadImportCircle(*circle, pcs) == 1;
     // A cylinder record is a kind of cone record.
     if (record.IsKindOf(RUNTIME_CLASS(CFeatSphere)) || record.IsKindOf(RUNTIME_CLASS(CFeatCone))) {
-        InitImportedStep();
+        InitImportedStep(pcs);
         return false;
     }
-    if (const auto* action = dynamic_cast<const CFeatAction*>(&record)) return LoadImportAction(*action) == 1;
+    if (const auto* action = dynamic_cast<const CFeatAction*>(&record)) return LoadImportAction(*action, pcs) == 1;
     return false;
 }
 
-int ent_tp::InitImportedStep() {
+int ent_tp::InitImportedStep(const CPcsTable& pcs) {
     CFeatureHost* host = GetFeatureHost();
     if (host) stylusId = std::int16_t(GetCurrentStylusId(*host));
     AssignUniqueId(host && host->runStatus.Active());
@@ -54,7 +54,7 @@ int ent_tp::InitImportedStep() {
         featureNumber = host->lastFeatureNumber;
     }
     flags = systemState.generalFlags;
-    pcsSlot = CurrentPcsSlot;
+    pcsSlot = pcs.current;
     tolFormat = systemState.tolFormatDefault;
     return 1;
 }
@@ -68,12 +68,12 @@ void ent_tp::SetImportFlags(DWORD a, DWORD b, DWORD c) {
     spcFlags.SetFromOutput(word);
 }
 
-int ent_tp::LoadImportPoint(const CFeatPoint& record) {
+int ent_tp::LoadImportPoint(const CFeatPoint& record, const CPcsTable& pcs) {
     kind = kKindPoint;
     method = 'E';
     approachDirection = 'M';
     plane = '5';
-    InitImportedStep();
+    InitImportedStep(pcs);
     pointCount = record.GetHits();
     for (int i = 0; i < 3; ++i) location[i] = record.position[i];
 
@@ -86,8 +86,8 @@ int ent_tp::LoadImportPoint(const CFeatPoint& record) {
         double offset = length > 0.0 ? record.direction[i] / length * tipRadius : 0.0;
         centre[i] = record.position[i] + offset;
     }
-    PcsToMcs(block.point.point, record.position, std::int16_t(pcsSlot), 1);
-    PcsToMcs(block.point.rawPoint, centre, std::int16_t(pcsSlot), 1);
+    pcs.PcsToMcs(block.point.point, record.position, std::int16_t(pcsSlot), 1);
+    pcs.PcsToMcs(block.point.rawPoint, centre, std::int16_t(pcsSlot), 1);
 
     SetTolerance('X', record.position[0], 0.0, 0.0, 1, false);
     SetTolerance('Y', record.position[1], 0.0, 0.0, 1, false);
@@ -106,8 +106,8 @@ int ent_tp::LoadImportPoint(const CFeatPoint& record) {
     return 1;
 }
 
-int ent_tp::LoadImportCircle(const CFeatCircle& record) {
-    InitImportedStep();
+int ent_tp::LoadImportCircle(const CFeatCircle& record, const CPcsTable& pcs) {
+    InitImportedStep(pcs);
     kind = kKindCircle;
     method = 'M';
     char sizeCode = record.GetSizeReportCode(systemState.radiusSize != 0);
@@ -130,8 +130,8 @@ int ent_tp::LoadImportCircle(const CFeatCircle& record) {
     return 1;
 }
 
-int ent_tp::LoadImportAction(const CFeatAction& record) {
-    InitImportedStep();
+int ent_tp::LoadImportAction(const CFeatAction& record, const CPcsTable& pcs) {
+    InitImportedStep(pcs);
     CFeatureHost* host = GetFeatureHost();
     MainObject* program = host ? host->GetProgramObject(1) : nullptr;
     switch (record.keyword) {
@@ -149,13 +149,13 @@ int ent_tp::LoadImportAction(const CFeatAction& record) {
     }
 }
 
-int MainObject::AddImportedFeatures(const CDataArray& records) {
+int MainObject::AddImportedFeatures(const CDataArray& records, const CPcsTable& pcs) {
     int count = 0;
     for (int i = 0; i < records.GetSize(); ++i) {
         const CObject* record = records.GetAt(i);
         if (!record) continue;
         auto* feature = new ent_tp;
-        if (!feature->LoadFromImportRecord(*record)) {
+        if (!feature->LoadFromImportRecord(*record, pcs)) {
             delete feature;
             continue;
         }

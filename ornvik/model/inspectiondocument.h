@@ -9,11 +9,13 @@
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/model/characteristiccounts.h"
 #include "ornvik/model/measuresession.h"
+#include "ornvik/model/programheader.h"
 #include "ornvik/model/reportstate.h"
 #include "ornvik/model/runstatus.h"
 
 class MainObject;
 class CPmacArray;
+class DigitalIOFlags;
 class ent_tp;
 
 // FeatureAdded is announced as a record is appended, before the code that made it has set its tolerances,
@@ -99,6 +101,12 @@ public:
     CPmacArray* pendingPath = nullptr;           // taught since the last feature; owned until a feature takes it
     int autoFeatureState = 0;                    // 1 while a dialog's feature is measured, 2 once it is complete
     BYTE libraryInsertion = 0;
+    BYTE libraryLock = 0;                        // new records are locked, inside a linked library block
+    // While a library insertion replays a coordinate-system step, its commands take their values from
+    // replayedStep instead of asking.
+    BYTE libraryReplay = 0;
+    const ent_tp* replayedStep = nullptr;
+    BYTE firstRunPending = 0;                    // set by a new inspection
     int insertAfter = 0;                         // the feature number new records follow in insert mode
     BYTE insertContinue = 0;
     int dccSetting = 0;                          // "DCC Settings" / "DCC"
@@ -115,12 +123,16 @@ public:
     // The run's counts: the reported characteristics of the steps counted since they were reset, whatever
     // the results window shows, filters or hides.
     CCharacteristicCounts characteristicCounts;
+    // The report header's texts.
+    CProgramHeader header;
     // The report order and print selection, read by the listing and the printed report alike.
     CReportState reportState;
     // Written by the run alone; parts without the document are handed it to read.
     CRunStatus runStatus;
     // The part coordinate systems and the current one.
     CPcsTable& pcs = theProcessPcsTable;
+    // The machine's digital lines, which the start of an inspection reads; handed at composition.
+    const DigitalIOFlags* digitalIO = nullptr;
 
 private:
     MainObject* m_programs[3] = {nullptr, nullptr, nullptr};

@@ -8,6 +8,10 @@
 #include "ornvik/model/featoutput.h"
 
 class CDataArray;
+class CFeatureHost;
+class CInspectionDocument;
+class CPcsTable;
+struct CProgramHeader;
 class CSystemDefaultData;
 class CViewAttrib;
 class IwExtent3d;
@@ -79,22 +83,22 @@ public:
     // 2620 clears the print-exception flags, 2805 the SPC flags of features 1, 2, 3 ...; the first
     // number not found.
     int ClearFeatureTags(int command);
-    // 1 when the program may move the machine before a part coordinate system exists, 0 when it may
-    // not, -1 without a step list.
-    int IsMotionFreeBeforeStop() const;
+    // 1 when the program may move the machine before a part coordinate system exists (always while the
+    // document's DCC setting is off), 0 when it may not, -1 without a step list.
+    int IsMotionFreeBeforeStop(const CInspectionDocument& document) const;
 
     // The box of the shown features' stored geometry, machine coordinates: slot 0 takes every slot, any
     // other one slot. Without anything to merge, the 2-inch cube about the origin.
     // The box of the shown features (slot filter 0 every slot, else one slot; -1 the CAD model alone), with
     // the CAD model of the import step when withCad or the filter is 0; true when anything was merged, else
     // the 2-inch cube about the origin (except for the CAD model alone). Scan lines and point clouds keep
-    // the box of their hits in their attributes.
-    bool ComputeExtents(double& minX, double& maxX, double& minY, double& maxY, double& minZ, double& maxZ,
-                        int slotFilter, bool withCad) const;
-    void GetExtents(IwExtent3d& extent, int slotFilter, bool withCad) const;
-    void GetExtents(double minCorner[3], double maxCorner[3], int slotFilter) const;
+    // the box of their hits in their attributes. The CAD model is the host's; without a host there is none.
+    bool ComputeExtents(const CFeatureHost* host, double& minX, double& maxX, double& minY, double& maxY,
+                        double& minZ, double& maxZ, int slotFilter, bool withCad) const;
+    void GetExtents(const CFeatureHost* host, IwExtent3d& extent, int slotFilter, bool withCad) const;
+    void GetExtents(const CFeatureHost* host, double minCorner[3], double maxCorner[3], int slotFilter) const;
     // Grows a box of ComputeExtents by one more step as that would take it; false when the step adds nothing.
-    bool MergeStepExtents(ent_tp& step, double lo[3], double hi[3], int slotFilter) const;
+    bool MergeStepExtents(const CFeatureHost* host, ent_tp& step, double lo[3], double hi[3], int slotFilter) const;
 
     // The header step and its values.
     ent_tp* GetHeaderStep() const;
@@ -114,9 +118,12 @@ public:
     void CreateHeaderStep();
 
     // The report-header fields.
-    void LoadHeaderFields() const;
+    void LoadHeaderFields(CProgramHeader& header) const;
+    // The header texts as the settings left them, fixtures empty; a program with a first step gets the
+    // field steps behind it.
+    void ResetHeaderFields(CProgramHeader& header);
     // A run (running) keeps the stored program's operator, date, note and fixture fields.
-    bool SetHeaderField(int code, const CString& text, int mode, bool running);
+    bool SetHeaderField(int code, const CString& text, bool running);
     void InsertHeaderFieldStep(int code, const CString& text);
 
     // The values kept on the first step.
@@ -128,13 +135,15 @@ public:
     int AddViewAttrib(CViewAttrib* view);
     CViewAttrib* FindFirstStepViewAttrib(int id) const;
     int SetViewAttribName(int id, const CString& name);
-    void SaveStyliToProgram();
+    // The styli of the host's database, in its order, replace those kept in the program.
+    void SaveStyliToProgram(const CFeatureHost& host);
     // The array of the first step, which keeps the clearance coordinate systems; nullptr without steps, or
     // without create when it has none.
     CDataArray* ClearanceRecords(bool create);
     const CDataArray* ClearanceRecords() const;
-    // A step for every import record the feature takes, appended and shown; the number appended.
-    int AddImportedFeatures(const CDataArray& records);
+    // A step for every import record the feature takes, appended and shown, in pcs's current system; the
+    // number appended.
+    int AddImportedFeatures(const CDataArray& records, const CPcsTable& pcs);
 
     // The attributes waiting for the next step.
     void CreateDataArray();

@@ -136,11 +136,12 @@ int OpenFileInFolder(CFile& file, const CString& folder, const CString& fileName
     return error.m_cause;
 }
 
-CString ProgramFileFolder(const CFeatureHost& host) {
+CString ProgramFileFolder(const CInspectionDocument& document) {
     CProfile& profile = AfxGetProfile();
     const char* fallback = systemState.inspectionDir.c_str();
-    CString folder = host.useDefaultPath ? profile.GetProfileString("SYSTEM SETTINGS", "Default Inspection Dir", fallback)
-                                         : profile.GetProfileString("File Locations", "Last Insp", fallback);
+    CString folder = document.useDefaultPath
+                         ? profile.GetProfileString("SYSTEM SETTINGS", "Default Inspection Dir", fallback)
+                         : profile.GetProfileString("File Locations", "Last Insp", fallback);
     // "Last Insp" names the file last opened or saved.
     return FolderExists(folder) ? folder : PathFolder(folder);
 }
@@ -206,7 +207,7 @@ void RefreshProgramState(CFeatureHost& host, bool takeModes) {
     if (!program || !program->steps) return;
     host.featureCount = 0;
     host.lastFeatureNumber = 0;
-    if (!host.runStatus.Active()) program->LoadHeaderFields();
+    if (!host.runStatus.Active()) program->LoadHeaderFields(host.header);
     CObList& steps = *program->steps;
     for (POSITION pos = steps.GetHeadPosition(); pos;) {
         POSITION at = pos;
@@ -267,7 +268,7 @@ bool SaveProgramFile(CFeatureHost& host, bool askName, bool updateRecentList, bo
     // The recovery copy keeps its name and is not the operator's program.
     const bool recoveryCopy = IsRecoveryCopy(host.programFileName);
     if (!recoveryCopy && !HasProgramExtension(host.programFileName)) host.programFileName += ".OVK";
-    program->SaveStyliToProgram();
+    program->SaveStyliToProgram(host);
     program->StoreSystemDefaults();
     if (!WriteProgramCopy(host, host.programFileName, true)) return false;
     // The recovery copy starts again from the saved program, without the records of the steps before.

@@ -8,7 +8,7 @@
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featrecords.h"
-#include "ornvik/model/featurehost.h"
+#include "ornvik/model/inspectiondocument.h"
 
 namespace {
 constexpr double kOnPlane = 1e-7;
@@ -140,10 +140,9 @@ void ent_tp::GetReferencePoint(double out[3], std::int16_t slot) const {
     }
 }
 
-char ent_tp::GetProbeDirectionCode() const {
+char ent_tp::GetProbeDirectionCode(CInspectionDocument& document) const {
     if (kind == kKindPoint && method == 'E') {
-        if (CFeatureHost* host = GetFeatureHost())
-            host->pcs.PcsToMcs(host->approachVector, block.point.direction, host->pcs.current, 0);
+        document.pcs.PcsToMcs(document.approachVector, block.point.direction, document.pcs.current, 0);
         return '5';
     }
     if (!hits) {

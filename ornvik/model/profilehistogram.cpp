@@ -116,10 +116,9 @@ int ent_tp::EvaluateProfileHistogram(const CProfileModel* model, double lowest[3
                              edges);
 }
 
-int ent_tp::AnalyseCadDeviations(double nearest[3], double farthest[3], int binCount, int* binCounts, int counters[5],
-                                 double* edges) const {
-    const CFeatureHost* host = GetFeatureHost();
-    const CProfileModel* model = host ? host->GetProfileModel() : nullptr;
+int ent_tp::AnalyseCadDeviations(const CFeatureHost& host, double nearest[3], double farthest[3], int binCount,
+                                 int* binCounts, int counters[5], double* edges) const {
+    const CProfileModel* model = host.GetProfileModel();
     if (!model) return -1;
     return AnalyseDeviations(*this, *model, {true, false, IW_SR_ALL}, nearest, farthest, binCount, binCounts,
                              counters, edges);

@@ -42,8 +42,7 @@ struct Box {
     }
 };
 
-const IwBrep* LoadedCadModel() {
-    const CFeatureHost* host = GetFeatureHost();
+const IwBrep* LoadedCadModel(const CFeatureHost* host) {
     return host ? host->GetCadModel() : nullptr;
 }
 
@@ -120,7 +119,7 @@ void MergePlane(Box& box, const ent_tp& step) {
     ++box.count;
 }
 
-void MergeStep(Box& box, ent_tp& step, bool withCad) {
+void MergeStep(const CFeatureHost* host, Box& box, ent_tp& step, bool withCad) {
     const KindBlock& b = step.block;
     switch (step.kind) {
     case kKindPoint:
@@ -177,7 +176,7 @@ void MergeStep(Box& box, ent_tp& step, bool withCad) {
         }
         break;
     case kKindStep:
-        if (b.step.stepCode != kStepCadImport || !withCad || !box.MergeCad(LoadedCadModel())) return;
+        if (b.step.stepCode != kStepCadImport || !withCad || !box.MergeCad(LoadedCadModel(host))) return;
         break;
     default:
         return;
@@ -186,18 +185,18 @@ void MergeStep(Box& box, ent_tp& step, bool withCad) {
 }
 }  // namespace
 
-bool MainObject::ComputeExtents(double& minX, double& maxX, double& minY, double& maxY, double& minZ,
-                                double& maxZ, int slotFilter, bool withCad) const {
+bool MainObject::ComputeExtents(const CFeatureHost* host, double& minX, double& maxX, double& minY, double& maxY,
+                                double& minZ, double& maxZ, int slotFilter, bool withCad) const {
     Box box;
     bool applyEmptyRule = true;
     if (steps) {
         if (slotFilter == -1) {
-            if (box.MergeCad(LoadedCadModel())) ++box.count;
+            if (box.MergeCad(LoadedCadModel(host))) ++box.count;
             applyEmptyRule = false;
         } else {
             withCad = withCad || slotFilter == 0;
             ForEachStep([&](ent_tp& step) {
-                if (Takes(step, slotFilter)) MergeStep(box, step, withCad);
+                if (Takes(step, slotFilter)) MergeStep(host, box, step, withCad);
                 return true;
             });
         }
@@ -212,25 +211,26 @@ bool MainObject::ComputeExtents(double& minX, double& maxX, double& minY, double
     return box.count > 0;
 }
 
-bool MainObject::MergeStepExtents(ent_tp& step, double lo[3], double hi[3], int slotFilter) const {
+bool MainObject::MergeStepExtents(const CFeatureHost* host, ent_tp& step, double lo[3], double hi[3],
+                                  int slotFilter) const {
     if (slotFilter == -1 || !Takes(step, slotFilter)) return false;
     Box box;
     std::copy(lo, lo + 3, box.lo);
     std::copy(hi, hi + 3, box.hi);
-    MergeStep(box, step, slotFilter == 0);
+    MergeStep(host, box, step, slotFilter == 0);
     if (box.count == 0) return false;
     std::copy(box.lo, box.lo + 3, lo);
     std::copy(box.hi, box.hi + 3, hi);
     return true;
 }
 
-void MainObject::GetExtents(IwExtent3d& extent, int slotFilter, bool withCad) const {
+void MainObject::GetExtents(const CFeatureHost* host, IwExtent3d& extent, int slotFilter, bool withCad) const {
     double lo[3], hi[3];
-    ComputeExtents(lo[0], hi[0], lo[1], hi[1], lo[2], hi[2], slotFilter, withCad);
+    ComputeExtents(host, lo[0], hi[0], lo[1], hi[1], lo[2], hi[2], slotFilter, withCad);
     extent = IwExtent3d(IwPoint3d(lo), IwPoint3d(hi));
 }
 
-void MainObject::GetExtents(double minCorner[3], double maxCorner[3], int slotFilter) const {
-    ComputeExtents(minCorner[0], maxCorner[0], minCorner[1], maxCorner[1], minCorner[2], maxCorner[2], slotFilter,
-                   false);
+void MainObject::GetExtents(const CFeatureHost* host, double minCorner[3], double maxCorner[3], int slotFilter) const {
+    ComputeExtents(host, minCorner[0], maxCorner[0], minCorner[1], maxCorner[1], minCorner[2], maxCorner[2],
+                   slotFilter, false);
 }

@@ -10,6 +10,7 @@
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
+#include "ornvik/model/programheader.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/records/stylus.h"
 
@@ -28,33 +29,33 @@ struct OldCode {
 constexpr OldCode kOldCodes[] = {{-1, kStepDrawingNumber}, {-2, kStepPartName}, {-3, kStepUnits}, {-8, kStepSerialNumber},
                                  {-9, kStepOperator}, {-10, kStepDate}, {-11, kStepNote}, {-12, kStepProgramName}};
 
-// The state text a field code mirrors, or null.
-CString* FieldText(int code) {
+// The header text a field code mirrors, or null.
+CString* FieldText(CProgramHeader& header, int code) {
     switch (code) {
     case kStepDrawingNumber:
     case -1:
-        return &systemState.drawingNumber;
+        return &header.drawingNumber;
     case kStepPartName:
     case -2:
-        return &systemState.partName;
+        return &header.partName;
     case kStepSerialNumber:
     case -8:
-        return &systemState.serialNumber;
+        return &header.serialNumber;
     case kStepOperator:
     case -9:
-        return &systemState.operatorName;
+        return &header.operatorName;
     case kStepDate:
     case -10:
-        return &systemState.inspectionDate;
+        return &header.inspectionDate;
     case kStepNote:
     case -11:
-        return &systemState.note;
+        return &header.note;
     case kStepFixture1:
-        return &systemState.headerText1;
+        return &header.headerText1;
     case kStepFixture2:
-        return &systemState.headerText2;
+        return &header.headerText2;
     case kStepFixture3:
-        return &systemState.headerText3;
+        return &header.headerText3;
     default:
         return nullptr;
     }
@@ -180,37 +181,36 @@ void MainObject::CreateHeaderStep() {
     steps->AddTail(NewHeaderStep());
 }
 
-void MainObject::LoadHeaderFields() const {
-    ForEachStep([](ent_tp& s) {
+void MainObject::LoadHeaderFields(CProgramHeader& header) const {
+    ForEachStep([&header](ent_tp& s) {
         if (s.kind == kKindStep)
-            if (CString* text = FieldText(s.GetStepCode())) *text = s.description;
+            if (CString* text = FieldText(header, s.GetStepCode())) *text = s.description;
         return true;
     });
 }
 
-bool MainObject::SetHeaderField(int code, const CString& text, int mode, bool running) {
-    if (mode == 0) {
-        CProfile& profile = AfxGetProfile();
-        systemState.drawingNumber = profile.GetProfileString(kSettings, "Drawing Number", "");
-        systemState.partName = profile.GetProfileString(kSettings, "Part Name", "");
-        systemState.serialNumber = profile.GetProfileString(kSettings, "Serial Number", "");
-        systemState.operatorName = profile.GetProfileString(kSettings, "Operator", "");
-        systemState.note = profile.GetProfileString(kSettings, "Note", "");
-        systemState.headerText1.Empty();
-        systemState.headerText2.Empty();
-        systemState.headerText3.Empty();
-        POSITION first = steps && !steps->IsEmpty() ? steps->GetHeadPosition() : nullptr;
-        if (!first) return true;
-        DWORD flags = systemState.generalFlags.GetWord();
-        // Inserted from the last so that they follow the first step in order.
-        for (int i = int(std::size(kFieldOrder)) - 1; i >= 0; --i) {
-            int c = kFieldOrder[i];
-            const CString* state = FieldText(c);
-            steps->InsertAfter(first, NewFieldStep(c, state ? *state : FieldStepText(c, CString()), flags));
-        }
-        return true;
+void MainObject::ResetHeaderFields(CProgramHeader& header) {
+    CProfile& profile = AfxGetProfile();
+    header.drawingNumber = profile.GetProfileString(kSettings, "Drawing Number", "");
+    header.partName = profile.GetProfileString(kSettings, "Part Name", "");
+    header.serialNumber = profile.GetProfileString(kSettings, "Serial Number", "");
+    header.operatorName = profile.GetProfileString(kSettings, "Operator", "");
+    header.note = profile.GetProfileString(kSettings, "Note", "");
+    header.headerText1.Empty();
+    header.headerText2.Empty();
+    header.headerText3.Empty();
+    POSITION first = steps && !steps->IsEmpty() ? steps->GetHeadPosition() : nullptr;
+    if (!first) return;
+    DWORD flags = systemState.generalFlags.GetWord();
+    // Inserted from the last so that they follow the first step in order.
+    for (int i = int(std::size(kFieldOrder)) - 1; i >= 0; --i) {
+        int c = kFieldOrder[i];
+        const CString* state = FieldText(header, c);
+        steps->InsertAfter(first, NewFieldStep(c, state ? *state : FieldStepText(c, CString()), flags));
     }
+}
 
+bool MainObject::SetHeaderField(int code, const CString& text, bool running) {
     // Steps of earlier versions take the new codes and move behind the first step.
     if (steps && !steps->IsEmpty()) {
         POSITION first = steps->GetHeadPosition();
@@ -331,12 +331,10 @@ const CDataArray* MainObject::ClearanceRecords() const {
     return first ? first->attributes : nullptr;
 }
 
-void MainObject::SaveStyliToProgram() {
+void MainObject::SaveStyliToProgram(const CFeatureHost& host) {
     CDataArray* a = FirstStepArray(true);
-    const CFeatureHost* host = GetFeatureHost();
     if (!a) return;
     a->RemoveAllStyli();
-    if (!host) return;
-    for (const Stylus_tp* stylus : host->GetStylusDatabase())
+    for (const Stylus_tp* stylus : host.GetStylusDatabase())
         if (stylus && stylus->id > 0) a->AddRecord(new Stylus_tp(*stylus));
 }

@@ -3,7 +3,7 @@
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/model/attribkeys.h"
 #include "ornvik/model/dataarray.h"
-#include "ornvik/model/featurehost.h"
+#include "ornvik/model/inspectiondocument.h"
 #include "ornvik/model/mainobject.h"
 
 namespace {
@@ -225,9 +225,8 @@ int MainObject::ClearFeatureTags(int command) {
     return n;
 }
 
-int MainObject::IsMotionFreeBeforeStop() const {
-    const CFeatureHost* host = GetFeatureHost();
-    if (!host || host->dccSetting == 0) return 1;
+int MainObject::IsMotionFreeBeforeStop(const CInspectionDocument& document) const {
+    if (document.dccSetting == 0) return 1;
     if (!steps) return -1;
     int answer = 1;
     ForEachStep([&](ent_tp& s) {

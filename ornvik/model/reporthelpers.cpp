@@ -123,7 +123,8 @@ int ent_tp::GetDisplayPrecision() const {
     return decimals <= 0 ? 4 : decimals;
 }
 
-CString ent_tp::GetToleranceZoneMarker(double value, int attribIndex, int row, double zone[3]) const {
+CString ent_tp::GetToleranceZoneMarker(CFeatureHost& host, double value, int attribIndex, int row,
+                                       double zone[3]) const {
     zone[0] = zone[1] = zone[2] = 0.0;
     CString marker;
     const double nominal = GetTolNominal(row);
@@ -147,7 +148,7 @@ CString ent_tp::GetToleranceZoneMarker(double value, int attribIndex, int row, d
         reached = 3;
         marker = "**";
     }
-    if (CFeatureHost* host = GetFeatureHost()) host->RecordZone(reached);
+    host.RecordZone(reached);
     return marker;
 }
 

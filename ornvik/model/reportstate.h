@@ -36,6 +36,8 @@ struct CReportState {
     bool summary = true;
     CString peSymbol = tagsymbols::kPeDefault;
     CString spcSymbol = tagsymbols::kSpcDefault;
+    // The printed report's out-of-tolerance watermark ("SYSTEM SETTINGS" / "OOT Msg Flag").
+    int ootMessageFlag = 0;
     // Left, top, right and bottom, thousandths of an inch, as the page set-up left them.
     RECT pageMargins{500, 500, 500, 500};
 };

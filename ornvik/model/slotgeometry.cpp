@@ -140,7 +140,7 @@ double ent_tp::GetIntersectAngle() const {
     return angle * 180.0 / kPi;
 }
 
-bool ent_tp::ClassifySlotWeb() {
+bool ent_tp::ClassifySlotWeb(const CPcsTable& pcs) {
     std::vector<hit_tp*> h = FirstHits(hits, 2);
     if (h.size() < 2) return false;
     const char first = systemState.approachDir1, second = systemState.approachDir2;
@@ -150,15 +150,15 @@ bool ent_tp::ClassifySlotWeb() {
     VecCopy(p1, h[0]->point, 3);
     VecCopy(p2, h[1]->point, 3);
     double radius = GetCurrentStylusRadius();
-    CompensateByDirection(p1, CurrentPcsSlot, radius, first);
-    CompensateByDirection(p2, CurrentPcsSlot, radius, second);
+    CompensateByDirection(p1, pcs.current, radius, first);
+    CompensateByDirection(p2, pcs.current, radius, second);
     const std::int16_t slot = std::int16_t(pcsSlot);
     double q1[3], q2[3];
-    McsToPcs(q1, p1, slot, 1);
-    McsToPcs(q2, p2, slot, 1);
+    pcs.McsToPcs(q1, p1, slot, 1);
+    pcs.McsToPcs(q2, p2, slot, 1);
     VecSub(block.slot.span, q1, q2, 3);
     VecLinComb(block.slot.centre, 0.5, p1, 0.5, p2, 3);
-    McsToPcs(location, block.slot.centre, slot, 1);
+    pcs.McsToPcs(location, block.slot.centre, slot, 1);
     int classification = first == second ? kSlotStep : IsWeb(first, q1, q2) ? kSlotWeb : kSlotSlot;
     CreateDataArray();
     attributes->SetBasicInt(kKeySlotKind, classification);

@@ -12,7 +12,7 @@ namespace {
 CString Upper(CString s) { return s.MakeUpper(); }
 }  // namespace
 
-CImportSettings CImportSettings::Current() {
+CImportSettings CImportSettings::Current(int pcsSlot) {
     CImportSettings s;
     s.overTravel = ::overTravel;
     s.standOff = ::standOff;
@@ -23,7 +23,7 @@ CImportSettings CImportSettings::Current() {
     s.unitFactor = GetUnitFactor(&modes);
     if (CFeatureHost* host = GetFeatureHost()) s.stylusId = GetCurrentStylusId(*host);
     s.tipRadius = GetStylusRadius(s.stylusId);
-    s.pcsSlot = CurrentPcsSlot;
+    s.pcsSlot = pcsSlot;
     return s;
 }
 

@@ -13,7 +13,8 @@ struct CImportSettings {
     int stylusId = 0;
     int pcsSlot = 0;
 
-    static CImportSettings Current();
+    // The records are made in the coordinate system of pcsSlot.
+    static CImportSettings Current(int pcsSlot);
 };
 
 // Reads a number from the start of the text; 0 when it does not begin with one.

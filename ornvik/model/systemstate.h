@@ -14,59 +14,46 @@
 
 class ent_tp;
 
-// Touched only by the user-interface thread, except digitalIO, which the input/output poller shares.
+// Touched only by the user-interface thread. What is left here is read by code that is not yet handed its
+// owner; each group names the owner it belongs to.
 class SystemState {
 public:
     SystemState() = default;
     SystemState(const SystemState&) = delete;
     SystemState& operator=(const SystemState&) = delete;
 
-    CObArray errorTableX, errorTableY, errorTableZ;  // the per-axis linear error table
-    Bitflags generalFlags;                            // the current modes
-    CMMflags machineFlags;
-    CPairTypeFlags recognisedTypes;
-    CFeatTypeFlags probeDirections;  // per hit 0x100 +X, 0x200 -X, 0x400 +Y, 0x800 -Y, 0x1000 +Z, 0x2000 -Z
-    ReportFlags reportFilter;
-    DigitalIOFlags digitalIO;
-    CLogFlags logFlags;
-    COleDateTime inspectionTime;
+    // The program's: its modes and settings, stored with it (the inspection document's).
+    Bitflags generalFlags;  // the current modes
     int blending = 0;
     int tolFormatDefault = 0;
     int useOotError = 0;
     int motionTest = 0;
-    int manualHomeSet = 0;
-    BYTE beeperOn = 0;
-    BYTE displayHits = 0;
     BYTE insideSize = 0;  // size reporting: inside (ID/IR) when 1
     BYTE radiusSize = 0;  // size reporting: radius when 1
     BYTE tolerancingOn = 0;
-    BYTE displayOn = 0;
-    BYTE outputSuppressed = 0;  // the results list adds no rows of features while set
-    BYTE droOn = 0;
-    BYTE stylusWaitPending = 0;
-    BYTE promptPending = 0;
-    BYTE reportOotOnly = 0;
-    BYTE reportTaggedOnly = 0;
-    BYTE reportSpcOnly = 0;
-    BYTE cmmHealthy = 0;
-    BYTE pcsPending = 0;
-    BYTE libraryLock = 0;
-    // While a library insertion replays a coordinate-system step, its commands take their values from
-    // replayedStep instead of asking.
-    BYTE libraryReplay = 0;
-    const ent_tp* replayedStep = nullptr;
-    BYTE firstRunPending = 0;
-    BYTE headState[3] = {0, 0, 0};  // probe-head status C, E, M
-    BYTE hardProbeSupport = 0;
-    BYTE indexingHead = 0;
     char workingPlane = 0;
     char secondPlane = 0;
     char approachDir1 = 0;
     char approachDir2 = 0;
-    CString drawingNumber, partName, serialNumber, operatorName, inspectionDate, note;
-    CString headerText1, headerText2, headerText3;
-    CString companyName;
-    int ootMessageFlag = 0;  // the printed report's out-of-tolerance watermark
+    // The machine's configuration from the settings (the machine part's).
+    CMMflags machineFlags;
+    // The probe system's (the probe part's).
+    BYTE hardProbeSupport = 0;
+    // The measuring session's: per hit 0x100 +X, 0x200 -X, 0x400 +Y, 0x800 -Y, 0x1000 +Z, 0x2000 -Z.
+    CFeatTypeFlags probeDirections;
+    // The results list's filters (the results window's).
+    ReportFlags reportFilter;
+    BYTE reportOotOnly = 0;
+    BYTE reportTaggedOnly = 0;
+    BYTE reportSpcOnly = 0;
+    BYTE outputSuppressed = 0;  // the results list adds no rows of features while set
+    // The graphics window's.
+    BYTE displayHits = 0;
+    BYTE displayOn = 0;
+    // The probing sounds' (the measure part's).
+    BYTE beeperOn = 0;
+    // The frame's: the control log and the installation's folders.
+    CLogFlags logFlags;
     CString inspectionDir;
     CString controlFileName;
     CString systemDir;

@@ -209,7 +209,8 @@ void CProbePart::EnterStylusDiameter() {
 }
 
 void CProbePart::OnStylusDbManager() {
-    CStylusNameDlg dlg(TheStylusDb(), m_host.Features().GetProgramObject(1), m_host.Frame());
+    CFeatureHost& features = m_host.Features();
+    CStylusNameDlg dlg(TheStylusDb(), features.GetProgramObject(1), &features, m_host.Frame());
     dlg.DoModal();
     PublishOpenSetupPage(nullptr);
 }

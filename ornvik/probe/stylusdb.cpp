@@ -13,7 +13,6 @@
 #include "framework/gui/msgbox.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/model/commandids.h"
-#include "ornvik/model/featurehost.h"
 #include "ornvik/model/laserscansettings.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/stylusimages.h"
@@ -41,11 +40,6 @@ Stylus_tp* AsStylus(CObject* obj) { return static_cast<Stylus_tp*>(obj); }
 CString DefaultName() {
     CString name = AfxLoadString(IDS_DEFAULT_DB_NAME);
     return name.IsEmpty() ? CString(StylusDb::kDefaultFileName) : name;
-}
-
-int CurrentCommand() {
-    const CFeatureHost* host = GetFeatureHost();
-    return host ? host->session.command : 0;
 }
 }  // namespace
 
@@ -444,10 +438,11 @@ void StylusDb::GetCurrentOffset(double out[3]) const {
     for (int i = 0; i < 3; ++i) out[i] = from[i] - m_current->offset[i];
 }
 
-bool StylusDb::ApplyTipOffset(const double in[3], double out[3], int id, bool qualifying, bool add, bool running) {
+bool StylusDb::ApplyTipOffset(const double in[3], double out[3], int id, bool qualifying, bool add, bool running,
+                              int command) {
     const double p[3] = {in[0], in[1], in[2]};
     for (int i = 0; i < 3; ++i) out[i] = p[i];
-    if (id == 0 || qualifying || CurrentCommand() == ID_MEASURE_REQUALIFY) return true;
+    if (id == 0 || qualifying || command == ID_MEASURE_REQUALIFY) return true;
     if (add && !running) id = m_current ? m_current->id : 0;
     Stylus_tp* s = FindStylus(id);
     ComputeTipOffset(id);

@@ -112,8 +112,9 @@ public:
     void GetActiveTipOffset(double out[3]) const;
     void GetCurrentOffset(double out[3]) const;
     // add: the offset is added, else taken off. Added outside a run (running), the current stylus's offset
-    // stands in for id's.
-    bool ApplyTipOffset(const double in[3], double out[3], int id, bool qualifying, bool add, bool running);
+    // stands in for id's. command: the one being measured; a re-qualification, like qualifying, takes none.
+    bool ApplyTipOffset(const double in[3], double out[3], int id, bool qualifying, bool add, bool running,
+                        int command);
     void ShiftTipOffsets(const double delta[3]);
     void CompensateByDirection(double point[3], int pcsSlot, int id, char directionCode, int mode) const;
     // The same move by a radius of the caller's: the point routine measures with the current tip's radius.

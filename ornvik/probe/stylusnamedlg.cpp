@@ -5,7 +5,7 @@
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/filedialog.h"
 #include "framework/gui/msgbox.h"
-#include "ornvik/model/featurehost.h"
+#include "ornvik/model/viewrefreshfordialogs.h"
 #include "ornvik/probe/stylusdb.h"
 #include "ornvik/probe/stylusdblist.h"
 
@@ -57,8 +57,8 @@ BEGIN_MESSAGE_MAP(CStylusNameDlg, CDialogDefault)
     ON_BN_CLICKED(IDC_IMPORT, OnImport)
 END_MESSAGE_MAP()
 
-CStylusNameDlg::CStylusNameDlg(StylusDb& db, const MainObject* program, CWnd* pParent)
-    : CDialogDefault(IDD, pParent), m_db(db), m_program(program) {}
+CStylusNameDlg::CStylusNameDlg(StylusDb& db, const MainObject* program, CViewRefreshForDialogs* views, CWnd* pParent)
+    : CDialogDefault(IDD, pParent), m_db(db), m_program(program), m_views(views) {}
 
 void CStylusNameDlg::DoDataExchange(CDataExchange* pDX) {
     CDialogDefault::DoDataExchange(pDX);
@@ -155,7 +155,7 @@ void CStylusNameDlg::OnSetActiveDatabase() {
         StylusDbList::WriteCurrent(kEmbeddedName);
         AfxMessageBox(IDS_EMBEDDED_ACTIVE, MB_OK | MB_ICONEXCLAMATION);
         m_strCurrent = StylusDb::GetFileName();
-        if (CFeatureHost* host = GetFeatureHost()) host->FillResults(1, 1, 0);
+        if (m_views) m_views->FillResults(1, 1, 0);
         UpdateData(FALSE);
         return;
     }

@@ -3,6 +3,7 @@
 #pragma once
 #include "ornvik/ui/cdialogdefault.h"
 
+class CViewRefreshForDialogs;
 class MainObject;
 class StylusDb;
 
@@ -22,8 +23,9 @@ public:
     // The combo item of the open program's styli.
     static constexpr DWORD_PTR kEmbeddedItem = 1000;
 
-    // program: the open part program, whose styli can become the active database; may be null.
-    CStylusNameDlg(StylusDb& db, const MainObject* program, CWnd* pParent = nullptr);
+    // program: the open part program, whose styli can become the active database; may be null. Making them
+    // active refills the results through views, when there are any.
+    CStylusNameDlg(StylusDb& db, const MainObject* program, CViewRefreshForDialogs* views, CWnd* pParent = nullptr);
 
     BOOL OnInitDialog() override;
 
@@ -54,4 +56,5 @@ private:
 
     StylusDb& m_db;
     const MainObject* m_program;
+    CViewRefreshForDialogs* m_views;
 };

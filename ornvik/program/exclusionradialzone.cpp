@@ -108,7 +108,7 @@ void CExclusionRadialZone::OnClearEntries() {
 void CExclusionRadialZone::ComputeZone(const std::vector<double>& hits) {
     double radius = 0.0, centre[3] = {0.0, 0.0, 0.0};
     char plane = 0;
-    const int fitted = FitCircle(HitView(hits.data(), int(hits.size() / 3)), radius, centre, -1, plane);
+    const int fitted = FitCircle(HitView(hits.data(), int(hits.size() / 3)), radius, centre, m_nCurrentSlot, plane);
     m_capture.Abort();
     if (fitted != 1) return;
     McsToPcs(m_dCentre, centre, std::int16_t(m_nSlot), 1);

@@ -24,7 +24,11 @@ public:
     CExclusionRadialZone(CHitCaptureHost& host, CWnd* pParent = nullptr);
 
     void SetUnitFactor(double factor) { m_dUnitFactor = factor; }
-    void SetPcsSlot(int slot) { m_nSlot = slot; }
+    // The zone is given in slot; the hits are fitted in the current system.
+    void SetPcsSlots(int slot, int current) {
+        m_nSlot = slot;
+        m_nCurrentSlot = current;
+    }
     void SetProbeRadius(double radius) { m_dProbeRadius = radius; }
     void SetNormalAxis(int axis) { m_nNormalAxis = axis; }
     bool IsCapturing() const { return m_capture.IsCapturing(); }
@@ -60,6 +64,7 @@ private:
     CHitCaptureTimer m_capture;
     double m_dProbeRadius = 0.0;
     int m_nSlot = 0;
+    int m_nCurrentSlot = 0;
     int m_nNormalAxis = 2;
     CString m_strRadius, m_strX, m_strY, m_strZ, m_strAdditional;
 };

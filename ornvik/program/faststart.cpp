@@ -409,14 +409,14 @@ void CFastStart::StartProgram(int page, int button) {
         serial = entry.GetSerialNumber();
         fastStartRun.autoSaveFileName = FormatString(AfxLoadString(IDS_SERIAL_SAVE_NAME).c_str(), baseName.c_str(), serial.c_str());
     }
-    systemState.serialNumber = serial;
+    features.header.serialNumber = serial;
     features.DeleteProgramObject(1);
     if (!LoadProgram(features, path, false) || !features.GetProgramObject(1)) {
         RestartTimer();
         return;
     }
     const MainObject* program = features.GetProgramObject(1);
-    features.motionCheck = program->IsMotionFreeBeforeStop();
+    features.motionCheck = program->IsMotionFreeBeforeStop(features);
     if (!program->steps || program->steps->GetCount() <= 1) {
         AfxMessageBox(IDS_NO_FEATURES, MB_OK | MB_ICONEXCLAMATION);
         RestartTimer();
@@ -433,8 +433,8 @@ void CFastStart::CompleteStart() {
     m_bStartPending = false;
     CProgramHost& host = m_part.Host();
     CFeatureHost& features = host.Features();
-    if (MainObject* program = features.GetProgramObject(1)) program->LoadHeaderFields();
-    systemState.serialNumber = m_strSerialNumber;
+    if (MainObject* program = features.GetProgramObject(1)) program->LoadHeaderFields(features.header);
+    features.header.serialNumber = m_strSerialNumber;
     SaveHeaderFields(features);
     features.programFileName = m_strStartPath;
     features.displayPath = m_strStartPath;

@@ -256,7 +256,8 @@ void CLibraryDialog::OnExtract() {
     if (page && program && program->steps) {
         CSelectRangeDlg range(CSelectRangeDlg::kExport, program->steps, this);
         if (range.DoModal() == IDOK)
-            page->ExtractEntry(program->steps, range.m_firstPos, range.m_lastPos, range.m_nTicked, range.m_strName);
+            page->ExtractEntry(program->steps, range.m_firstPos, range.m_lastPos, range.m_nTicked, range.m_strName,
+                              m_host->pcs.current);
     }
     UpdateButtons();
 }

@@ -169,7 +169,7 @@ void CLibraryPage::InsertEntry(CLibraryHost& host, CLibraryPage* page, const COb
 
         const ent_tp* header = Record(entry->GetAt(entry->GetHeadPosition()));
         if (linked && (IsLibraryEntryHeader(*header) || IsLibraryTabRecord(*header))) {
-            systemState.libraryLock = 1;
+            features.libraryLock = 1;
             if (ent_tp* start = NewStepRecord(features, kStepLibraryStart, header->GetStepText(), 0, 'C', nullptr)) {
                 start->description = header->description;
                 start->block.step.SetLibraryDate(header->block.step.LibraryDate());
@@ -182,7 +182,7 @@ void CLibraryPage::InsertEntry(CLibraryHost& host, CLibraryPage* page, const COb
 
         progress->ResetRange();
         progress->ShowWindow(SW_SHOW);
-        systemState.libraryReplay = 1;
+        features.libraryReplay = 1;
         bool taughtPath = false;
         for (POSITION pos = entry->GetHeadPosition(); pos;) {
             const ent_tp* source = Record(entry->GetNext(pos));
@@ -203,9 +203,9 @@ void CLibraryPage::InsertEntry(CLibraryHost& host, CLibraryPage* page, const COb
             if (copy->kind == kKindStep && code >= 100 && code <= 199) {
                 pcsSeen = true;
                 const int stepsBefore = program->steps ? program->steps->GetCount() : 0;
-                systemState.replayedStep = copy;
+                features.replayedStep = copy;
                 const bool replayed = ReplayCoordinateStep(host, *copy);
-                systemState.replayedStep = nullptr;
+                features.replayedStep = nullptr;
                 if (replayed) {
                     // The copy's numbers go back only when the command recorded nothing that took them.
                     if ((program->steps ? program->steps->GetCount() : 0) == stepsBefore) {
@@ -234,16 +234,16 @@ void CLibraryPage::InsertEntry(CLibraryHost& host, CLibraryPage* page, const COb
             } else if (copy->kind != kKindSlot) {
                 taughtPath = false;
             }
-            if (copy->motionPath) transform.TransformMotionPath(LibraryMode::Insert, pcsSeen, *copy, shift);
+            if (copy->motionPath) transform.TransformMotionPath(LibraryMode::Insert, pcsSeen, *copy, shift, features.pcs.current);
             if (!copy->attributes) copy->CreateDataArray();
             if (taughtPath) MoveTaughtPathInto(features, *copy);
             host.AddFeature(copy);
             progress->StepIt();
         }
-        systemState.libraryReplay = 0;
+        features.libraryReplay = 0;
         if (linked) {
             if (ent_tp* end = NewStepRecord(features, kStepLibraryEnd, "", 0, 'C', nullptr)) host.AddFeature(end);
-            systemState.libraryLock = 0;
+            features.libraryLock = 0;
         }
         features.libraryInsertion = 0;
         features.insertAfter = 0;

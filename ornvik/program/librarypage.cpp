@@ -316,7 +316,7 @@ void CLibraryPage::InsertEntryAt(const CString& name, CObList* entry) {
 }
 
 void CLibraryPage::ExtractEntry(const CObList* steps, POSITION first, POSITION last, int referenceNumber,
-                                const CString& name) {
+                                const CString& name, std::int16_t pathSlot) {
     if (!steps || !first || !last) return;
     auto entry = std::make_unique<CObList>();
     auto* header = new ent_tp;
@@ -357,11 +357,11 @@ void CLibraryPage::ExtractEntry(const CObList* steps, POSITION first, POSITION l
         if (POSITION restart = AfterLastNumbered(*steps, int(smallest) - 1)) first = restart;
         while (entry->GetCount() > 1) delete entry->RemoveTail();
     }
-    NormaliseEntry(*entry, referenceNumber);
+    NormaliseEntry(*entry, referenceNumber, pathSlot);
     InsertEntryAt(name, entry.release());
 }
 
-void CLibraryPage::NormaliseEntry(CObList& entry, int referenceNumber) {
+void CLibraryPage::NormaliseEntry(CObList& entry, int referenceNumber, std::int16_t pathSlot) {
     const ent_tp* firstNumbered = nullptr;
     for (POSITION pos = entry.GetHeadPosition(); pos && !firstNumbered;)
         if (const ent_tp* r = Record(entry.GetNext(pos)); r->featureNumber != 0) firstNumbered = r;
@@ -418,6 +418,6 @@ void CLibraryPage::NormaliseEntry(CObList& entry, int referenceNumber) {
         m_transform.TransformRecord(LibraryMode::Extract, *r, slot, p, f, q);
         // From a coordinate-system step on, the taught moves belong to the system it makes.
         if (IsRangeStep(*r)) movePaths = false;
-        if (movePaths) TransformMotionPath(LibraryMode::Extract, false, *r, p);
+        if (movePaths) TransformMotionPath(LibraryMode::Extract, false, *r, p, pathSlot);
     }
 }

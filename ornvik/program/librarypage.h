@@ -59,9 +59,11 @@ public:
     void AddEntry(const CObList& entry);
     // Takes the entry over, at the row its name sorts to.
     void InsertEntryAt(const CString& name, CObList* entry);
-    // A new entry from the records first..last of the steps, normalised on the reference feature (0 none).
-    void ExtractEntry(const CObList* steps, POSITION first, POSITION last, int referenceNumber, const CString& name);
-    void NormaliseEntry(CObList& entry, int referenceNumber);
+    // A new entry from the records first..last of the steps, normalised on the reference feature (0 none);
+    // its taught moves take pathSlot, the current coordinate system.
+    void ExtractEntry(const CObList* steps, POSITION first, POSITION last, int referenceNumber, const CString& name,
+                      std::int16_t pathSlot);
+    void NormaliseEntry(CObList& entry, int referenceNumber, std::int16_t pathSlot);
     // Copies the entry into the current program as if recorded there. page owns the dialogs (null when a
     // linked block is refreshed); automatic 0 asks for the offset and pattern, 1 takes offset as given and
     // inserts after the feature insertAfter.
@@ -106,8 +108,9 @@ public:
                            const double q[3]) const {
         m_transform.TransformOvalSlot(m, r, s, p, f, q);
     }
-    void TransformMotionPath(LibraryMode m, bool keepPositions, ent_tp& r, const double p[3]) const {
-        m_transform.TransformMotionPath(m, keepPositions, r, p);
+    void TransformMotionPath(LibraryMode m, bool keepPositions, ent_tp& r, const double p[3],
+                             std::int16_t slot) const {
+        m_transform.TransformMotionPath(m, keepPositions, r, p, slot);
     }
     void GetReferencePosition(const ent_tp& r, double out[3]) const { m_transform.GetReferencePosition(r, out); }
     bool GetReferenceNominal(const ent_tp& r, double out[3]) const { return m_transform.GetReferenceNominal(r, out); }

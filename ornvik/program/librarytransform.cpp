@@ -347,13 +347,13 @@ void CLibraryTransform::TransformRecord(LibraryMode mode, ent_tp& record, std::i
 }
 
 void CLibraryTransform::TransformMotionPath(LibraryMode mode, bool keepPositions, ent_tp& record,
-                                            const double p[3]) const {
+                                            const double p[3], std::int16_t slot) const {
     if (!record.motionPath) return;
     const double sign = mode == LibraryMode::Extract ? -1.0 : 1.0;
     for (int i = 0; i < record.motionPath->GetSize(); ++i) {
         CPmacPt* point = record.motionPath->PointAt(i);
         if (!point) continue;
-        point->pcsSlot = CurrentPcsSlot;
+        point->pcsSlot = slot;
         if (!keepPositions) VecLinComb(point->position, 1.0, point->position, sign, p, 3);
     }
 }

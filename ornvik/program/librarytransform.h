@@ -35,8 +35,9 @@ public:
     void TransformRecord(LibraryMode mode, ent_tp& record, std::int16_t slot, const double p[3], bool f,
                          const double q[3]) const;
 
-    // Every motion point takes the current slot; unless keepPositions it moves by p (by -p when extracting).
-    void TransformMotionPath(LibraryMode mode, bool keepPositions, ent_tp& record, const double p[3]) const;
+    // Every motion point takes slot; unless keepPositions it moves by p (by -p when extracting).
+    void TransformMotionPath(LibraryMode mode, bool keepPositions, ent_tp& record, const double p[3],
+                             std::int16_t slot) const;
 
     // The components of the reference feature's location that it fixes, the others 0.
     void GetReferencePosition(const ent_tp& record, double out[3]) const;

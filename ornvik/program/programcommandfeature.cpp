@@ -165,7 +165,7 @@ constexpr UINT kIdsPcs1Complete = 59208;
 constexpr double kPcs1TargetZone = 0.0001;
 constexpr short kProjectFromLastTarget = 9, kLatchedX = 11;
 
-int PcsNumber(int slot) { return IsPcsSlot(slot) ? PcsRecord(std::int16_t(slot)).number : 0; }
+int PcsNumber(const CPcsTable& pcs, int slot) { return IsPcsSlot(slot) ? pcs.Record(std::int16_t(slot)).number : 0; }
 
 // A result in the program's unit, with the decimals of the first precision column of that unit.
 CString FormatZone(double value) {
@@ -199,16 +199,16 @@ CString ListingText(CFeatureHost& wnd, const CommandStep& c, int value, double n
     case Listing::Caller: return text;
     case Listing::Zone: return CString(c.text) + FormatZone(number);
     case Listing::Runout: return FormatString(c.text, names.plane, names.cylinder) + FormatZone(number);
-    case Listing::SlotPcs: return FormatString(c.text, PcsNumber(value));
-    case Listing::CurrentPcs: return FormatString(c.text, PcsNumber(wnd.pcs.current));
+    case Listing::SlotPcs: return FormatString(c.text, PcsNumber(wnd.pcs, value));
+    case Listing::CurrentPcs: return FormatString(c.text, PcsNumber(wnd.pcs, wnd.pcs.current));
     case Listing::Pivot:
-        return FormatString(c.text, PcsNumber(wnd.pcs.current), PivotFeatureNumber(wnd), AxisName(value).c_str());
+        return FormatString(c.text, PcsNumber(wnd.pcs, wnd.pcs.current), PivotFeatureNumber(wnd), AxisName(value).c_str());
     case Listing::ByValue: return value >= 0 && size_t(value) < c.choices.size() ? c.choices[size_t(value)] : "";
-    case Listing::RecallFcs: return FormatString(c.text, value, PcsNumber(wnd.pcs.current));
+    case Listing::RecallFcs: return FormatString(c.text, value, PcsNumber(wnd.pcs, wnd.pcs.current));
     case Listing::UsePcs:
         if (value == 0) return kMcsInUse;
         if (value == kWobbleSlot) return kWobbleOn;
-        return FormatString(c.text, PcsNumber(value));
+        return FormatString(c.text, PcsNumber(wnd.pcs, value));
     case Listing::Loop: return FormatString(c.text, value);
     }
     return {};
@@ -263,7 +263,7 @@ ent_tp* CProgramPart::CreateCommandFeature(UINT command, double value, const CSt
     const std::int16_t stepValue = std::int16_t(c->valueIsStepValue ? whole : 0);
     const CString listing = ListingText(features, *c, whole, value, text, names);
 
-    if (code == kCodePcsEstablished && PcsNumber(whole) == 1) {
+    if (code == kCodePcsEstablished && PcsNumber(features.pcs, whole) == 1) {
         if (!features.runStatus.Active()) {
             MovePathsIntoCurrentPcs(features);
         } else if (!features.partLocated && m_host.Run().m_bDccRun) {
@@ -271,7 +271,7 @@ ent_tp* CProgramPart::CreateCommandFeature(UINT command, double value, const CSt
                 // The master's own point stays as taught: the projection is this run's.
                 CPmacPt first(*found);
                 if (first.IsKind(CPmacPt::kGP)) ProjectPcs1Target(first);
-                PcsToMcs(m_host.LastMoveTarget(), first.position, std::int16_t(first.pcsSlot), 1);
+                features.pcs.PcsToMcs(m_host.LastMoveTarget(), first.position, std::int16_t(first.pcsSlot), 1);
                 m_host.Run().ShowRunTarget(first, kPcs1TargetZone, kIdsPcs1Complete);
             } else {
                 // Nothing to drive to: the run goes on once the operator has read it.

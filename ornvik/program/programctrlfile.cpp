@@ -13,6 +13,7 @@
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
+#include "ornvik/model/digitalioflags.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/program/ctrlfileload.h"
 #include "ornvik/program/filenamectrltool.h"
@@ -47,7 +48,7 @@ int CProgramPart::OpenIndexedProgram(int index) {
         AfxMessageBox(AfxFormatStringId(kNoIndexedProgram, index).c_str(), MB_OK | MB_ICONEXCLAMATION, kNoIndexedProgram);
         features.DeleteProgramObject(3);
         // The next press of the start button is a new request.
-        systemState.digitalIO.SetOption29(false);
+        m_digitalIO->SetOption29(false);
         return 0;
     }
     features.ClearSelection();

@@ -84,8 +84,7 @@ constexpr FormatStep kFormatSteps[] = {
 };
 
 // Header fields a run fills from its run header texts.
-CString* HeaderText(int code) {
-    SystemState& s = systemState;
+CString* HeaderText(CProgramHeader& s, int code) {
     switch (code) {
     case 1061: return &s.drawingNumber;
     case 1062: return &s.partName;
@@ -317,7 +316,7 @@ void CProgramRun::HeaderFieldStep(StepContext& c) {
         field = AfxLoadString(systemState.generalFlags.TestBits(Bitflags::Metric) ? kMillimetres : kInches);
     else if (c.code == kStepProgramName)
         field = PathFileName(PathWithoutExtension(Features().displayPath));
-    else if (const CString* text = HeaderText(c.code))
+    else if (const CString* text = HeaderText(Features().header, c.code))
         field = *text;
     if (MainObject* current = Features().GetProgramObject(1)) {
         current->InsertHeaderFieldStep(c.code, field);
@@ -422,9 +421,9 @@ void CProgramRun::ResultStep(StepContext& c) {
 void CProgramRun::WcsStep(StepContext& c) { m_pCoordSys->ReplayWcsStep(*c.record); }
 
 void CProgramRun::LibraryStartStep(StepContext& c) {
-    systemState.libraryLock = 1;
+    Features().libraryLock = 1;
     if (ent_tp* step = NewStepRecord(Features(), kStepLibraryStart, c.text, 0, 'C', nullptr)) {
-        step->locked = systemState.libraryLock;
+        step->locked = Features().libraryLock;
         step->block.step.SetLibraryDate(c.record->block.step.LibraryDate());
         step->description = c.record->description;
         std::memcpy(step->location, c.record->location, sizeof step->location);
@@ -435,10 +434,10 @@ void CProgramRun::LibraryStartStep(StepContext& c) {
 
 void CProgramRun::LibraryEndStep(StepContext& c) {
     if (ent_tp* step = NewStepRecord(Features(), kStepLibraryEnd, "", 0, 'C', nullptr)) {
-        step->locked = systemState.libraryLock;
+        step->locked = Features().libraryLock;
         if (ent_tp* added = m_host.AddFeature(step)) m_pProgram->OutputFeature(added, 0, false);
     }
-    systemState.libraryLock = 0;
+    Features().libraryLock = 0;
     CompleteStep(c);
 }
 
@@ -616,7 +615,7 @@ void CProgramRun::DispatchFeature(ent_tp* record) {
     systemState.generalFlags.SetWord((flags & ~kTolFormatBits) | (record->flags.GetWord() & kTolFormatBits));
     systemState.tolerancingOn = HasTolerances(*record) ? 1 : 0;
 
-    const CString label = DirectionLabel(record->GetProbeDirectionCode());
+    const CString label = DirectionLabel(record->GetProbeDirectionCode(Features()));
     const char sizeMode = record->GetSizeMode();
     systemState.insideSize = sizeMode == '2' || sizeMode == '4';
     systemState.radiusSize = sizeMode == '4' || sizeMode == '8';
@@ -664,7 +663,7 @@ void CProgramRun::DispatchFeature(ent_tp* record) {
             systemState.workingPlane = record->GetPlaneLetter();
             systemState.secondPlane = record->axisCode;
             // The tip is taken off towards the side the line was probed from, not the last step's.
-            systemState.approachDir1 = record->GetProbeDirectionCode();
+            systemState.approachDir1 = record->GetProbeDirectionCode(Features());
         }
         break;
     case kKindCircle:
@@ -786,7 +785,7 @@ void CProgramRun::RecreateStoredFeature(ent_tp* master) {
         p.raw = p.compensated = machine;
         p.location = master->location;
         p.direction = master->block.point.direction;
-        p.approach = master->GetProbeDirectionCode();
+        p.approach = master->GetProbeDirectionCode(Features());
         p.plane = master->plane;
         record = NewPointFeature(Features(), p);
         break;

@@ -281,7 +281,7 @@ bool CProgramRun::ShowDccTarget(const ent_tp& record) {
 
 void CProgramRun::ShowRunTarget(const CPmacPt& point, double zone, UINT messageId) {
     double machine[3];
-    PcsToMcs(machine, point.position, std::int16_t(point.pcsSlot), 1);
+    Features().pcs.PcsToMcs(machine, point.position, std::int16_t(point.pcsSlot), 1);
     CDccTargetDlg& target = m_pMachine->OpenDccTarget(nullptr);
     target.SetZone(zone);
     target.SetArrivalMessage(WM_PROMPT_CLOSED_CONTINUE);

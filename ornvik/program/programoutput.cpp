@@ -13,6 +13,7 @@
 #include "ornvik/machine/signalsounds.h"
 #include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
+#include "ornvik/model/digitalioflags.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/report/archivedbtools.h"
 #include "ornvik/report/archivefilesupport.h"
@@ -67,13 +68,14 @@ void CProgramPart::SendResultsToOrnStat() {
     if (!program) return;
     // A fresh installation has no output folders yet.
     AfxEnsureFolder(PathFolder(CProgramStatDb::ProgramFilePath(programFileName)));
-    SendRunResults(*program, programFileName, CurrentRunStamp(m_host.Features().runStatus),
+    SendRunResults(*program, programFileName, CurrentRunStamp(m_host.Features().runStatus, m_host.Features().header),
                    [](const CString& text) { AfxMessageBox(text.c_str(), MB_ICONEXCLAMATION | MB_OK); });
 }
 
 int CProgramPart::SaveSpcFile(const CString& fileName) {
     AfxEnsureFolder(SpcFolder());
-    return WriteSpcFile(m_host.Features().GetProgramObject(1), GetProgramFileName(), fileName, CurrentSpcHeader());
+    const CFeatureHost& features = m_host.Features();
+    return WriteSpcFile(features.GetProgramObject(1), GetProgramFileName(), fileName, CurrentSpcHeader(features.header));
 }
 
 void CProgramPart::OnExportSpcData() {
@@ -169,7 +171,7 @@ int CProgramPart::SaveNumberedArchiveCopy() {
 
 void CProgramPart::OnRestartOptions() {
     CFeatureHost& features = m_host.Features();
-    if (systemState.digitalIO.GetOption28()) {
+    if (m_digitalIO->GetOption28()) {
         features.ShowProgramReady(0);
         features.ShowProgramReady(kStandbyScreen);
         return;

@@ -28,6 +28,7 @@ class CPmacPt;
 class CMachineForProgram;
 class CProbeForProgram;
 class CSignalSounds;
+class DigitalIOFlags;
 class CProgramPart;
 class CEditPointDialog;
 
@@ -77,6 +78,8 @@ public:
     }
     void SetProbe(CProbeForProgram& probe) { m_edit.SetProbe(probe); }
     void SetSounds(CSignalSounds& sounds) { m_sounds = &sounds; }
+    // The machine's digital lines: the indexed program's start request and the standby screen.
+    void SetDigitalIO(DigitalIOFlags& lines) { m_digitalIO = &lines; }
     // What the end of the automatic run hands its results to.
     CRunOutputs& RunOutputs() { return m_runOutputs; }
     // The Modify menu's edits and the edit history, a command part of their own.
@@ -238,6 +241,7 @@ private:
     CMachineForProgram* m_machine = nullptr;
     CMachineForEditPoints* m_editPoints = nullptr;
     CSignalSounds* m_sounds = nullptr;
+    DigitalIOFlags* m_digitalIO = nullptr;
     CProgramRunOutputs m_runOutputs;
     CProgramEdit m_edit{m_host};
     std::shared_ptr<CDocumentListing> m_pListing;

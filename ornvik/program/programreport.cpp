@@ -68,7 +68,7 @@ void CProgramPart::OnReportControlCenter() {
         m_host.SaveRecoveryFile();
         return;
     }
-    CPrintOptions dlg(m_host.Window());
+    CPrintOptions dlg(m_host.Window(), &m_host.Features());
     dlg.print = [this] { OnPrintReport(ID_FILE_PRINT); };
     if (dlg.DoModal() != IDOK) return;
     if (dlg.m_bAttach) {
@@ -122,7 +122,7 @@ void CProgramPart::OnReportControlOrder() {
 }
 
 void CProgramPart::OnReportFilter() {
-    CReportFilter dialog(m_host.Window());
+    CReportFilter dialog(m_host.Window(), &m_host.Features());
     dialog.DoModal();
 }
 

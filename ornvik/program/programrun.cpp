@@ -19,6 +19,7 @@
 #include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/measureforrun.h"
+#include "ornvik/model/digitalioflags.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/probeforrun.h"
 #include "ornvik/probe/probesheet.h"
@@ -127,7 +128,7 @@ void CProgramRun::OnFileRun() {
     m_bDccRun = m_host.IsDccSelected();
 
     if (m_bDccRun && systemState.motionTest &&
-        !CQuickViewPart::CheckMotionMapBeforeRun(master ? master : features.GetProgramObject(1), m_host.Window()))
+        !CQuickViewPart::CheckMotionMapBeforeRun(master ? master : features.GetProgramObject(1), features.pcs, m_host.Window()))
         return;
     if (m_bDccRun && features.partLocated) {
         if (!Motion().CheckDccReady()) return;
@@ -159,12 +160,12 @@ void CProgramRun::OnFileRun() {
     features.FillResults(0, 1, 0);
     m_host.OpenRunStepViewer();
     features.session.ClearHits();
-    systemState.inspectionDate = COleDateTime::GetCurrentTime().Format();
+    features.header.inspectionDate = COleDateTime::GetCurrentTime().Format();
 
     int repeat = ProfileInt("Showcode", "Showmode", 0);
     const int autoCycle = ProfileInt(kSettings, "AutoCycle Mode", 0);
-    if (repeat > 0) systemState.serialNumber.Format("%d", repeat);
-    const bool skipHeader = systemState.digitalIO.GetOption18() && systemState.digitalIO.GetOption19();
+    if (repeat > 0) features.header.serialNumber.Format("%d", repeat);
+    const bool skipHeader = m_pDigitalIO->GetOption18() && m_pDigitalIO->GetOption19();
     if (!skipHeader && repeat <= 0 && !autoCycle) {
         CRunHeaderTexts texts = m_host.CurrentRunHeader();
         const int answer = m_pRunOutputs->ShowRunHeader(texts, !m_run.runCompleted);
@@ -192,17 +193,17 @@ void CProgramRun::OnFileRun() {
     Features().runStatus.Start(1);
     features.Announce(DocumentChange::RunStarted);
     SaveHeaderFields(features);
-    systemState.inspectionTime = COleDateTime::GetCurrentTime();
+    features.header.inspectionTime = COleDateTime::GetCurrentTime();
     m_run.nextPos = m_run.currentPos = master->steps->GetHeadPosition();
     Features().runStatus.Start(master->steps->GetCount());
-    systemState.digitalIO.ClearTopBits();
+    m_pDigitalIO->ClearTopBits();
     if (m_run.loopTarget != -1) SeekLoopTarget(*master);
     if (m_bDccRun && features.partLocated) {
         m_pMachine->ActivateModeDCC(kReasonRunDcc);
         SendDccSpeeds();
     }
     if (m_bDccRun && !features.partLocated) {
-        if (master->IsMotionFreeBeforeStop() == 1) features.partLocated = 1;
+        if (master->IsMotionFreeBeforeStop(features) == 1) features.partLocated = 1;
     }
     if (m_bDccRun && !features.partLocated) {
         m_host.SetRunState(1, kLocatingRunState);
@@ -340,7 +341,7 @@ LRESULT CProgramRun::OnAutoStep() {
     }
     auto* record = static_cast<ent_tp*>(master->steps->GetNext(m_run.nextPos));
     if (!record) return 0;
-    if (systemState.digitalIO.GetOption23()) m_host.StartRunWatchdog(kRunWatchdogMs);
+    if (m_pDigitalIO->GetOption23()) m_host.StartRunWatchdog(kRunWatchdogMs);
     if (StartStepMotion(record) == 1) {
         m_run.nextPos = m_run.currentPos;
         return 0;
@@ -355,7 +356,7 @@ LRESULT CProgramRun::OnAutoStep() {
     }
     FeedRunStep(record);
     systemState.generalFlags.SetWord(record->flags.GetWord());
-    record->GetProbeDirectionCode();
+    record->GetProbeDirectionCode(features);
     masterStep = record;
     DispatchStep(record);
     return 1;
@@ -433,7 +434,7 @@ void CProgramRun::EndProgramRun() {
     LeaveRun();
     RestoreQuickPcs();
     m_pMachine->CloseGenMsgBox();
-    if (!systemState.digitalIO.GetOption17()) m_pRunOutputs->OfferRestart();
+    if (!m_pDigitalIO->GetOption17()) m_pRunOutputs->OfferRestart();
 }
 
 void CProgramRun::LeaveRun() {

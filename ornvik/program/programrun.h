@@ -29,6 +29,7 @@ class CProgressDialog;
 class CRunHost;
 class CToleranceForRun;
 class CWnd;
+class DigitalIOFlags;
 class MainObject;
 class ent_tp;
 
@@ -54,6 +55,8 @@ public:
     CProgramRun& operator=(const CProgramRun&) = delete;
 
     void SetMachine(CMachineForRun& machine) { m_pMachine = &machine; }
+    // The machine's digital lines: the run's options, and its start latches cleared.
+    void SetDigitalIO(DigitalIOFlags& lines) { m_pDigitalIO = &lines; }
     void SetProbe(CProbeForRun& probe) { m_pProbe = &probe; }
     void SetMeasure(CMeasureForRun& measure) { m_pMeasure = &measure; }
     void SetCoordSys(CCoordSysForRun& coordSys) { m_pCoordSys = &coordSys; }
@@ -201,6 +204,7 @@ private:
 
     CRunHost& m_host;
     CMachineForRun* m_pMachine = nullptr;
+    DigitalIOFlags* m_pDigitalIO = nullptr;
     CProbeForRun* m_pProbe = nullptr;
     CMeasureForRun* m_pMeasure = nullptr;
     CCoordSysForRun* m_pCoordSys = nullptr;

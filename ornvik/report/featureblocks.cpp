@@ -175,7 +175,7 @@ int CInspectionReport::PrintSlots(CDC* dc, const ent_tp& f, Slot* slots, int cou
                       CString());
         if (!f.IsTolActive(s.tolRow)) continue;
         double zone[3];
-        const CString marker = f.GetToleranceZoneMarker(value, int(s.label), s.tolRow, zone);
+        const CString marker = f.GetToleranceZoneMarker(m_host, value, int(s.label), s.tolRow, zone);
         double nominal = zone[0];
         // Angles wrap at +-180 degrees; a length is compared as it is.
         if (s.angleMode != 0) UnwrapAnglePair(nominal, value);
@@ -320,7 +320,7 @@ int CInspectionReport::PrintConeFormBlock(CDC* dc, double y, int deviationStyle,
     dc->SelectObject(&m_fonts[CReportFonts::kRow]);
     if (f.IsTolActive(tolRow)) {
         double zone[3];
-        const CString marker = f.GetToleranceZoneMarker(value, int(label), tolRow, zone);
+        const CString marker = f.GetToleranceZoneMarker(m_host, value, int(label), tolRow, zone);
         PrintCharacteristicCells(dc, false, metric, 0, zone[2], zone[1], value, zone[0], 1, y, deviationStyle,
                                  f.GetUnitFactor(), W, kind, true, false, marker, 0);
     }

@@ -88,7 +88,7 @@ int CInspectionReport::PrintReportHeader(CDC* dc, int W, int H, UINT drawFlags) 
     dc->SelectObject(&m_fonts[CReportFonts::kRow]);
     dc->SetTextColor(RGB(0, 0, 0));
     dc->SetBkMode(TRANSPARENT);
-    const SystemState& s = systemState;
+    const CProgramHeader& s = m_host.header;
     const CString fixtures = FormatString("[ %s \\ %s \\ %s ]", s.headerText1.c_str(), s.headerText2.c_str(),
                                           s.headerText3.c_str());
     const CString leftLabels[5] = {"Company Name", "Drawing #", "Date", "Operator", "Fixture Usage"};

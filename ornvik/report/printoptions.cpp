@@ -1,7 +1,7 @@
 #include "ornvik/report/printoptions.h"
 #include "framework/gui/dlgtemplate.h"
-#include "ornvik/model/featurehost.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/model/viewrefreshfordialogs.h"
 
 IMPLEMENT_DYNAMIC(CPrintOptions, CDialogDefault)
 
@@ -29,10 +29,6 @@ struct Tip {
 };
 constexpr Tip kTips[] = {{D::IDC_FULL_REPORT, 2111}, {D::IDC_PRINT_TAGS, 2112}, {D::IDC_OUT_OF_TOLERANCE, 2113},
                          {D::IDC_SPC_TAGS, 1611}};
-
-void RefillResults() {
-    if (CFeatureHost* host = GetFeatureHost()) host->FillResults(1, 1, 0);
-}
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CPrintOptions, CDialogDefault)
@@ -44,7 +40,12 @@ BEGIN_MESSAGE_MAP(CPrintOptions, CDialogDefault)
     ON_BN_CLICKED(IDC_ATTACH_STEP, OnAttachStep)
 END_MESSAGE_MAP()
 
-CPrintOptions::CPrintOptions(CWnd* pParent) : CDialogDefault(IDD, pParent) {}
+CPrintOptions::CPrintOptions(CWnd* pParent, CViewRefreshForDialogs* views)
+    : CDialogDefault(IDD, pParent), m_views(views) {}
+
+void CPrintOptions::RefillResults() {
+    if (m_views) m_views->FillResults(1, 1, 0);
+}
 
 UINT CPrintOptions::StepCommand(bool printTags, bool outOfTolerance, bool spcTags) {
     // Indexed by print tags + 2 out of tolerance + 4 SPC tags.

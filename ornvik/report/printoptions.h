@@ -4,6 +4,8 @@
 #include <functional>
 #include "ornvik/ui/cdialogdefault.h"
 
+class CViewRefreshForDialogs;
+
 class CPrintOptions : public CDialogDefault {
     DECLARE_DYNAMIC(CPrintOptions)
 public:
@@ -17,7 +19,8 @@ public:
         IDC_SPC_TAGS = 5051,
     };
 
-    explicit CPrintOptions(CWnd* pParent = nullptr);
+    // The results list follows the choices through views, when there are any.
+    CPrintOptions(CWnd* pParent, CViewRefreshForDialogs* views);
 
     BOOL OnInitDialog() override;
     void OnCancel() override;
@@ -45,4 +48,7 @@ protected:
 private:
     // The report mode flags from the boxes; the results list follows them.
     void ApplyChoices();
+    void RefillResults();
+
+    CViewRefreshForDialogs* m_views;
 };

@@ -99,22 +99,16 @@ private:
     const ent_tp& m_step;
 };
 
-CFeatureHost* Host() { return GetFeatureHost(); }
+const MainObject* CurrentProgram(const CFeatureHost* host) { return host ? host->GetProgramObject(1) : nullptr; }
 
-const MainObject* CurrentProgram() {
-    const CFeatureHost* host = Host();
-    return host ? host->GetProgramObject(1) : nullptr;
-}
-
-const Stylus_tp* FindStylus(int id) {
-    const CFeatureHost* host = Host();
+const Stylus_tp* FindStylus(const CFeatureHost* host, int id) {
     if (!host) return nullptr;
     for (const Stylus_tp* s : host->GetStylusDatabase())
         if (s && s->id == id) return s;
     return nullptr;
 }
 
-double StylusRadius(int id) { return Stylus_tp::GetRadius(FindStylus(id)); }
+double StylusRadius(const CFeatureHost* host, int id) { return Stylus_tp::GetRadius(FindStylus(host, id)); }
 
 // The points of the step (its own hits or those it takes from another feature), in its coordinate system.
 std::vector<const hit_tp*> Points(const ent_tp& step) {
@@ -125,7 +119,9 @@ std::vector<const hit_tp*> Points(const ent_tp& step) {
     return points;
 }
 
-void ToPcs(double out[3], const double in[3], const ent_tp& step) { McsToPcs(out, in, std::int16_t(step.pcsSlot), 1); }
+void ToPcs(const CPcsTable& pcs, double out[3], const double in[3], const ent_tp& step) {
+    pcs.McsToPcs(out, in, std::int16_t(step.pcsSlot), 1);
+}
 
 // Axis places by a plane letter: 'A' X and Y, 'B' Y and Z, 'C' Z and X; none for another.
 bool PlaneAxes(char letter, int& first, int& second) {
@@ -153,7 +149,8 @@ std::vector<int> ReportedAxes(char code) {
 const char* const kAxisPlaces[] = {"X : %s", "Y : %s", "Z : %s"};
 }  // namespace
 
-CQuickView::CQuickView(CWnd* pParent) : CDialogDefault(IDD, pParent), m_pProgram(CurrentProgram()) {}
+CQuickView::CQuickView(const CPcsTable& pcs, const CFeatureHost* host, CWnd* pParent)
+    : CDialogDefault(IDD, pParent), m_pProgram(CurrentProgram(host)), m_pcs(pcs), m_pHost(host) {}
 
 CQuickView::~CQuickView() = default;
 
@@ -222,7 +219,7 @@ void CQuickView::ListFeature(const ent_tp& n) {
     Separator();
 
     const int slot = n.pcsSlot;
-    const int number = slot >= 0 && slot < kPcsSlotCount ? PcsTable[slot].number : slot;
+    const int number = slot >= 0 && slot < kPcsSlotCount ? m_pcs.records[slot].number : slot;
     const CString name = number == 0    ? AfxLoadString(kIdsMcs)
                          : number == -1 ? AfxLoadString(kIdsIcs)
                                         : AfxFormatStringId(kIdsPcs, number);
@@ -240,7 +237,7 @@ void CQuickView::ListFeature(const ent_tp& n) {
                 any = true;
             }
     AddLine(AfxFormatStringId(kIdsProbesUsed, any ? probes.c_str() : "No entries in motion map"));
-    auto* stylus = const_cast<Stylus_tp*>(FindStylus(n.stylusId));
+    auto* stylus = const_cast<Stylus_tp*>(FindStylus(m_pHost, n.stylusId));
     AddLine(FormatString("Feature Probe #%s, Name: %s", Stylus_tp::GetIdText(stylus).c_str(),
                          Stylus_tp::GetLabel(stylus).c_str()));
 
@@ -306,7 +303,7 @@ void CQuickView::ListKindSection(const ent_tp& n) {
         ListStylusDatabase();
         if (n.methodId == kMethodCurrentProbe) {
             Separator();
-            auto* current = const_cast<Stylus_tp*>(Host() ? Host()->GetCurrentStylus() : nullptr);
+            auto* current = const_cast<Stylus_tp*>(m_pHost ? m_pHost->GetCurrentStylus() : nullptr);
             AddLine(FormatString("Current Probe %s, Name: %s", Stylus_tp::GetIdText(current).c_str(),
                                  Stylus_tp::GetLabel(current).c_str()));
         }
@@ -401,7 +398,7 @@ void CQuickView::ListCircle(const ent_tp& n) {
     double centre[3];
     for (int k = 0; k < 3; ++k) centre[k] = n.GetOutputValue(k, true, true);
     centre[normal] = 0.0;
-    double radius = StylusRadius(n.stylusId);
+    double radius = StylusRadius(m_pHost, n.stylusId);
     if (n.GetSizeMode() == '6' || n.GetSizeMode() == '8') radius = -radius;
     ListCapturedPoints(n, [&](const double p[3]) {
         double flat[3] = {p[0], p[1], p[2]};
@@ -423,7 +420,7 @@ void CQuickView::ListPlane(const ent_tp& n) {
     const double length = VecNorm(unit, 3);
     if (length > 0.0)
         for (double& c : unit) c /= length;
-    const double radius = points.empty() ? 0.0 : StylusRadius(points.front()->stylusId);
+    const double radius = points.empty() ? 0.0 : StylusRadius(m_pHost, points.front()->stylusId);
     const int dominant = VecMaxAbsIndex(unit, 3);
     for (const hit_tp* hit : points) {
         double corrected[3], offset[3], p[3];
@@ -432,7 +429,7 @@ void CQuickView::ListPlane(const ent_tp& n) {
         const double along = VecDot(offset, unit, 3);
         // The sign is that of the offset's largest component, which follows the dominant axis of the normal.
         const double distance = along * unit[dominant] < 0.0 ? -std::fabs(along) : std::fabs(along);
-        ToPcs(p, corrected, n);
+        ToPcs(m_pcs, p, corrected, n);
         AddLine(FormatString("X: %s, \tY: %s, \tZ: %s, \tD: %s, \tProbe: %d", f.Scaled(p[0], f.fine).c_str(),
                              f.Scaled(p[1], f.fine).c_str(), f.Scaled(p[2], f.fine).c_str(),
                              f.Scaled(distance, f.fine).c_str(), int(hit->stylusId)));
@@ -607,8 +604,8 @@ void CQuickView::ListSlot(const ent_tp& n) {
     auto side = [&](const char* heading, std::size_t first) {
         if (points.size() < first + 2) return;
         double a[3], b[3];
-        ToPcs(a, points[first]->point, n);
-        ToPcs(b, points[first + 1]->point, n);
+        ToPcs(m_pcs, a, points[first]->point, n);
+        ToPcs(m_pcs, b, points[first + 1]->point, n);
         if (normal >= 0) a[normal] = b[normal] = 0.0;
         Separator();
         AddLine(heading);
@@ -657,7 +654,7 @@ void CQuickView::ListCapturedPoints(const ent_tp& n, const std::function<double(
             AddLine("Captured Data Points (Ball Centers)");
         }
         double p[3];
-        ToPcs(p, hit->point, n);
+        ToPcs(m_pcs, p, hit->point, n);
         const CString shownDeviation =
             deviation ? FormatString(", \tDev. %s", f.Scaled(deviation(p), f.fine).c_str()) : CString();
         AddLine(FormatString("\t#%d\tX: %s,\tY: %s,\tZ: %s%s, \tPr: %d", ++counter, f.Scaled(p[0], f.fine).c_str(),
@@ -683,7 +680,7 @@ void CQuickView::ListCoordinateSystems() {
     AddLine("Coordinate System Viewer");
     Separator();
     for (int slot = 0; slot < kPcsSlotCount; ++slot) {
-        const view_tp& cs = PcsTable[slot];
+        const view_tp& cs = m_pcs.records[slot];
         AddLine(FormatString("Position Number : %d", slot));
         AddLine(cs.number == -1 ? CString("ICS") : FormatString("PCS #%d", int(cs.number)));
         AddLine("Origin    : " + Triple(cs.origin, decimals));

@@ -8,6 +8,8 @@
 #include "framework/core/cstring.h"
 #include "ornvik/ui/cdialogdefault.h"
 
+class CPcsTable;
+class CFeatureHost;
 class MainObject;
 class ent_tp;
 
@@ -31,7 +33,9 @@ public:
         kProgramStatistics = 7,
     };
 
-    explicit CQuickView(CWnd* pParent = nullptr);
+    // pcs: the coordinate systems the lists are given in. The host's current program, stylus database and
+    // file name are what the views list; without a host there are none.
+    CQuickView(const CPcsTable& pcs, const CFeatureHost* host, CWnd* pParent = nullptr);
     ~CQuickView() override;
 
     BOOL OnInitDialog() override;
@@ -100,4 +104,8 @@ private:
     int m_nEndIndex = 0;
     int m_nStartIndex = 0;
     std::vector<CString> m_lines;
+
+private:
+    const CPcsTable& m_pcs;
+    const CFeatureHost* m_pHost;
 };

@@ -58,14 +58,14 @@ void CQuickViewPart::OnQuickInfo() {
         feature = program->FindFeatureByNumber(entry.GetIntegerResult());
         if (!feature) return;
     }
-    CQuickView view(AfxGetMainWnd());
+    CQuickView view(m_host.pcs, &m_host, AfxGetMainWnd());
     view.m_pFeature = feature;
     view.DoModal();
     if (m_refreshList) m_refreshList();
 }
 
 void CQuickViewPart::ShowReport(int mode, int verbose) {
-    CQuickView view(AfxGetMainWnd());
+    CQuickView view(m_host.pcs, &m_host, AfxGetMainWnd());
     view.m_nMode = mode;
     view.m_nVerbose = verbose;
     view.DoModal();
@@ -83,8 +83,9 @@ void CQuickViewPart::OnInspectionDbStats() {
     if (!m_host.IsProgramEmpty(0)) ShowReport(CQuickView::kProgramStatistics);
 }
 
-bool CQuickViewPart::CheckMotionMapBeforeRun(const MainObject* program, CWnd* parent) {
-    CQuickView test(parent);
+bool CQuickViewPart::CheckMotionMapBeforeRun(const MainObject* program, const CPcsTable& pcs, CWnd* parent) {
+    // The test reads only the program it is handed.
+    CQuickView test(pcs, nullptr, parent);
     test.m_pProgram = program;
     const int warnings = test.CountMotionMapWarnings();
     if (warnings <= 0) return true;

@@ -8,6 +8,7 @@
 class CCmdUI;
 class CFeatureHost;
 class CGraphicSelection;
+class CPcsTable;
 class CWnd;
 class MainObject;
 
@@ -34,7 +35,7 @@ public:
 
     // The silent test of the program's motion map before a run: true when it has no warnings. Otherwise
     // the operator is told, OK opens the test's viewer, and the run must not start.
-    static bool CheckMotionMapBeforeRun(const MainObject* program, CWnd* parent);
+    static bool CheckMotionMapBeforeRun(const MainObject* program, const CPcsTable& pcs, CWnd* parent);
 
 protected:
     void OnUpdateNotDuringRun(CCmdUI* pCmdUI);

@@ -249,9 +249,8 @@ void CQuickView::ListSavedDefaults() {
 }
 
 void CQuickView::ListStylusDatabase() {
-    const CFeatureHost* host = GetFeatureHost();
-    if (!host) return;
-    const std::vector<const Stylus_tp*> styli = host->GetStylusDatabase();
+    if (!m_pHost) return;
+    const std::vector<const Stylus_tp*> styli = m_pHost->GetStylusDatabase();
     const double unit = GetUnitFactor(nullptr);
     const int decimals = ClampPrecision(displayPrecision);
     const DWORD options = systemState.machineFlags.GetWord();
@@ -310,8 +309,7 @@ void CQuickView::ListAutoPlanePoints() {
 }
 
 void CQuickView::ListProgramStatistics() {
-    const CFeatureHost* host = GetFeatureHost();
-    AddLine("Ornvik Part Program File Name: " + (host ? PathFileName(host->programFileName) : CString()));
+    AddLine("Ornvik Part Program File Name: " + (m_pHost ? PathFileName(m_pHost->programFileName) : CString()));
     ListVersion();
     const MainObject* p = m_pProgram;
     AddLine(FormatString("Number of data records: %d", p && p->steps ? int(p->steps->GetCount()) : 0));

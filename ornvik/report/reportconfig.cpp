@@ -7,8 +7,7 @@
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/msgbox.h"
 #include "framework/gui/propertysheet.h"
-#include "ornvik/model/reportstate.h"
-#include "ornvik/model/systemstate.h"
+#include "ornvik/model/inspectiondocument.h"
 #include "ornvik/model/tagsymbols.h"
 
 IMPLEMENT_DYNCREATE(CReportConfig, CPropertyPageDefault)
@@ -45,8 +44,8 @@ void WriteBool(const char* key, int value) { AfxGetProfile().WriteProfileInt(kSy
 BEGIN_MESSAGE_MAP(CReportConfig, CPropertyPageDefault)
 END_MESSAGE_MAP()
 
-CReportConfig::CReportConfig(CReportState* reporting, std::function<void()> applied)
-    : CPropertyPageDefault(IDD), m_pReporting(reporting), m_applied(std::move(applied)) {}
+CReportConfig::CReportConfig(CInspectionDocument* document, std::function<void()> applied)
+    : CPropertyPageDefault(IDD), m_pDocument(document), m_applied(std::move(applied)) {}
 
 CReportConfig::~CReportConfig() = default;
 
@@ -74,7 +73,7 @@ BOOL CReportConfig::OnInitDialog() {
 
 void CReportConfig::LoadSettings() {
     const CProfile& profile = AfxGetProfile();
-    m_strCompany = systemState.companyName;
+    if (m_pDocument) m_strCompany = m_pDocument->header.companyName;
     m_bBars = ReadBool("Rprt bars");
     m_bLines = ReadBool("Rprt Lines");
     m_bSummary = ReadBool("RprtSummary");
@@ -82,7 +81,7 @@ void CReportConfig::LoadSettings() {
     if (m_nDeviationStyle < kValues || m_nDeviationStyle > kSigns) m_nDeviationStyle = kTolBarGraphs;
     m_strPeSymbol = ReadTagSymbol(profile, tagsymbols::kPeKey, tagsymbols::kPeDefault);
     m_strSpcSymbol = ReadTagSymbol(profile, tagsymbols::kSpcKey, tagsymbols::kSpcDefault);
-    m_bWatermark = systemState.ootMessageFlag != 0;
+    if (m_pDocument) m_bWatermark = m_pDocument->reportState.ootMessageFlag != 0;
     m_strWatermark = profile.GetProfileString(kSystem, "OOT Msg Text", AfxLoadString(IDS_WATERMARK_DEFAULT).c_str());
 }
 
@@ -132,16 +131,17 @@ BOOL CReportConfig::OnApply() {
     WriteBool("Rprt Lines", m_bLines);
     WriteBool("RprtSummary", m_bSummary);
     profile.WriteProfileString(kSystem, "Rprt Comp Name", m_strCompany.c_str());
-    systemState.companyName = m_strCompany;
-    systemState.ootMessageFlag = m_bWatermark ? 1 : 0;
-    profile.WriteProfileInt(kSystem, "OOT Msg Flag", systemState.ootMessageFlag);
+    profile.WriteProfileInt(kSystem, "OOT Msg Flag", m_bWatermark ? 1 : 0);
     profile.WriteProfileString(kSystem, "OOT Msg Text", m_strWatermark.c_str());
     WriteTagSymbol(profile, tagsymbols::kPeKey, m_strPeSymbol);
     WriteTagSymbol(profile, tagsymbols::kSpcKey, m_strSpcSymbol);
-    if (m_pReporting) {
-        m_pReporting->summary = m_bSummary != 0;
-        m_pReporting->peSymbol = m_strPeSymbol;
-        m_pReporting->spcSymbol = m_strSpcSymbol;
+    if (m_pDocument) {
+        m_pDocument->header.companyName = m_strCompany;
+        CReportState& reporting = m_pDocument->reportState;
+        reporting.summary = m_bSummary != 0;
+        reporting.peSymbol = m_strPeSymbol;
+        reporting.spcSymbol = m_strSpcSymbol;
+        reporting.ootMessageFlag = m_bWatermark ? 1 : 0;
     }
     if (m_applied) m_applied();
     return CPropertyPageDefault::OnApply();

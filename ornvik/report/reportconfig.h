@@ -4,7 +4,7 @@
 #include <functional>
 #include "ornvik/ui/propertypagedefault.h"
 
-struct CReportState;
+class CInspectionDocument;
 
 class CReportConfig : public CPropertyPageDefault {
     DECLARE_DYNCREATE(CReportConfig)
@@ -22,9 +22,9 @@ public:
     static constexpr UINT IDS_SYMBOL_CODE_PAGE = 4152401;
     static constexpr int kSymbolLength = 3;
 
-    // The program's report takes the summary and the symbols applied here, then applied is called (the
-    // listing shows them); none for a sheet without a program.
-    explicit CReportConfig(CReportState* reporting = nullptr, std::function<void()> applied = {});
+    // The program's report takes the company name, the summary and the symbols applied here, then applied
+    // is called (the listing shows them); none for a sheet without a program.
+    explicit CReportConfig(CInspectionDocument* document = nullptr, std::function<void()> applied = {});
     ~CReportConfig() override;
 
     BOOL OnInitDialog() override;
@@ -46,7 +46,7 @@ private:
     void LoadSettings();
     void EnableWatermarkText();
 
-    CReportState* m_pReporting;
+    CInspectionDocument* m_pDocument;
     std::function<void()> m_applied;
     // Showing the values is no change of the operator's.
     bool m_bShowing = false;

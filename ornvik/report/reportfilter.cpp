@@ -2,8 +2,8 @@
 #include <vector>
 #include "framework/gui/ddx.h"
 #include "framework/gui/dlgtemplate.h"
-#include "ornvik/model/featurehost.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/model/viewrefreshfordialogs.h"
 
 IMPLEMENT_DYNAMIC(CReportFilter, CDialogDefault)
 
@@ -37,7 +37,8 @@ BEGIN_MESSAGE_MAP(CReportFilter, CDialogDefault)
     ON_BN_CLICKED(IDC_CLEAR_ALL, OnClearAll)
 END_MESSAGE_MAP()
 
-CReportFilter::CReportFilter(CWnd* pParent) : CDialogDefault(IDD, pParent) {}
+CReportFilter::CReportFilter(CWnd* pParent, CViewRefreshForDialogs* views)
+    : CDialogDefault(IDD, pParent), m_views(views) {}
 
 void CReportFilter::DoDataExchange(CDataExchange* pDX) {
     CDialogDefault::DoDataExchange(pDX);
@@ -65,9 +66,9 @@ void CReportFilter::OnOK() {
     for (int i = 0; i < kCategories; ++i)
         if (m_bShown[i]) word |= DWORD(1) << i;
     systemState.reportFilter.SetWord(word);
-    if (CFeatureHost* host = GetFeatureHost()) {
-        host->FillResults(1, 1, 0);
-        host->ZoomFit();
+    if (m_views) {
+        m_views->FillResults(1, 1, 0);
+        m_views->ZoomFit();
     }
     EndDialog(IDOK);
 }

@@ -2,6 +2,8 @@
 #pragma once
 #include "ornvik/ui/cdialogdefault.h"
 
+class CViewRefreshForDialogs;
+
 class CReportFilter : public CDialogDefault {
     DECLARE_DYNAMIC(CReportFilter)
 public:
@@ -10,7 +12,8 @@ public:
     // The box of each bit of the display filter word, bit 0 first.
     static const int kBoxIds[kCategories];
 
-    explicit CReportFilter(CWnd* pParent = nullptr);
+    // OK refills the results and fits the graphics through views, when there are any.
+    CReportFilter(CWnd* pParent, CViewRefreshForDialogs* views);
 
     BOOL OnInitDialog() override;
     void OnSelectAll();
@@ -25,4 +28,6 @@ protected:
 
 private:
     void SetAll(int shown);
+
+    CViewRefreshForDialogs* m_views;
 };

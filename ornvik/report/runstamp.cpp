@@ -2,17 +2,17 @@
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
 #include "ornvik/model/runstatus.h"
-#include "ornvik/model/systemstate.h"
+#include "ornvik/model/programheader.h"
 
-CRunStamp CurrentRunStamp(const CRunStatus& run) {
+CRunStamp CurrentRunStamp(const CRunStatus& run, const CProgramHeader& header) {
     CRunStamp stamp;
     stamp.running = run.Active();
-    stamp.start = systemState.inspectionTime;
-    stamp.operatorName = systemState.operatorName;
-    stamp.serialNumber = systemState.serialNumber;
-    stamp.fixture1 = systemState.headerText1;
-    stamp.fixture2 = systemState.headerText2;
-    stamp.fixture3 = systemState.headerText3;
+    stamp.start = header.inspectionTime;
+    stamp.operatorName = header.operatorName;
+    stamp.serialNumber = header.serialNumber;
+    stamp.fixture1 = header.headerText1;
+    stamp.fixture2 = header.headerText2;
+    stamp.fixture3 = header.headerText3;
     return stamp;
 }
 

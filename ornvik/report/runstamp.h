@@ -11,10 +11,11 @@ struct CRunStamp {
 };
 
 class CRunStatus;
+struct CProgramHeader;
 
 // Whether the run is going, the inspection time taken when the run header was confirmed, and the header
 // texts of the run.
-CRunStamp CurrentRunStamp(const CRunStatus& run);
+CRunStamp CurrentRunStamp(const CRunStatus& run, const CProgramHeader& header);
 
 // "SYSTEM SETTINGS" folder keys whose default is a folder under the data root; a stored folder gets a
 // separator only when it lacks one, and no blanks around it.

@@ -9,6 +9,7 @@
 #include "framework/gui/messages.h"
 #include "framework/gui/msgbox.h"
 #include "ornvik/model/mainobject.h"
+#include "ornvik/model/programheader.h"
 #include "ornvik/model/reportedcharacteristics.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/report/gaugestudy.h"
@@ -104,9 +105,9 @@ int Refuse() {
 }
 }  // namespace
 
-CSpcHeader CurrentSpcHeader() {
-    return {systemState.drawingNumber, systemState.partName, systemState.serialNumber,
-            systemState.headerText1,   systemState.headerText2, systemState.headerText3};
+CSpcHeader CurrentSpcHeader(const CProgramHeader& header) {
+    return {header.drawingNumber, header.partName, header.serialNumber,
+            header.headerText1,   header.headerText2, header.headerText3};
 }
 
 int WriteSpcFile(const MainObject* program, const CString& programFileName, const CString& fileName,

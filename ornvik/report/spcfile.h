@@ -5,12 +5,13 @@
 #include "framework/core/cstring.h"
 
 class MainObject;
+struct CProgramHeader;
 
 // The report-header texts a write stamps on its records.
 struct CSpcHeader {
     CString drawingNumber, partName, serialNumber, fixture1, fixture2, fixture3;
 };
-CSpcHeader CurrentSpcHeader();
+CSpcHeader CurrentSpcHeader(const CProgramHeader& header);
 
 // 1 when the write ran to its end (also for a program without steps), 0 when nothing was written: no
 // program, no tagged step, the user kept the old study file, or the file could not be opened or written

@@ -122,8 +122,8 @@ void CApplyOffsetDlg::OnFeatureNumberChange() {
 }
 
 void CApplyOffsetDlg::UpdateDisplay() {
-    CResultHost* host = m_results.GetMainWnd();
-    MainObject* program = host ? host->GetFeatureHost().GetProgramObject(1) : nullptr;
+    const CFeatureHost* document = m_results.Document();
+    MainObject* program = document ? document->GetProgramObject(1) : nullptr;
     m_pStep = program && m_nFeatureNumber > 0 ? program->FindFeatureByNumber(m_nFeatureNumber) : nullptr;
     if (auto* slider = dynamic_cast<CSliderCtrl*>(GetDlgItem(IDC_SLIDER1)); slider && m_pStep)
         slider->SetPos(m_nFeatureNumber);

@@ -163,9 +163,10 @@ BEGIN_MESSAGE_MAP(CCircularProfileDlg, CDialogDefault)
     ON_MESSAGE(WM_AUTO_PRINT, OnAutoPrint)
 END_MESSAGE_MAP()
 
-CCircularProfileDlg::CCircularProfileDlg(CResultHost& host, CProgramStepsForParts& steps, const CRunStatus& run,
+CCircularProfileDlg::CCircularProfileDlg(CResultHost& host, CFeatureHost& document, CProgramStepsForParts& steps,
                                          ent_tp* feature, const ent_tp* step, CWnd* pParent)
-    : CDialogDefault(IDD, pParent), m_host(host), m_run(run), m_steps(steps), m_pFeature(feature), m_pStep(step) {}
+    : CDialogDefault(IDD, pParent), m_host(host), m_document(document), m_steps(steps), m_pFeature(feature),
+      m_pStep(step) {}
 
 CCircularProfileDlg::~CCircularProfileDlg() {
     AfxGetProfile().WriteProfileInt("OrnStat", "Line Weight", m_nLineWeight);
@@ -709,7 +710,7 @@ void CCircularProfileDlg::Print() {
     CPrintDialog dialog(FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE | PD_NOSELECTION,
                         this);
     CDC dc;
-    const bool asked = !m_run.Active();
+    const bool asked = !m_document.runStatus.Active();
     if (asked ? dialog.DoModal() != IDOK : !dialog.GetDefaults()) return;
     if (!dialog.CreatePrinterDC(dc)) return;
     if (dc.StartDoc("Circularity Profile") <= 0) {
@@ -819,15 +820,14 @@ void CCircularProfileDlg::DrawPrintTable(CDC& dc, int left, int top, int width) 
 }
 
 void CCircularProfileDlg::AttachStep() {
-    CFeatureHost& features = m_host.GetFeatureHost();
-    ent_tp* step = NewProfilePrintRecord(features, kKindCircleProfile, m_pFeature->GetUniqueId());
+    ent_tp* step = NewProfilePrintRecord(m_document, kKindCircleProfile, m_pFeature->GetUniqueId());
     DWORD bits = 0;
     for (const Option& o : kOptions)
         if (this->*o.member) bits |= o.bit;
     step->offsetFlags.SetWord(bits);
     step->location[0] = m_dMagnification;
-    ++features.stepCount;
-    AddFeature(features, step);
+    ++m_document.stepCount;
+    AddFeature(m_document, step);
     m_steps.OutputFeature(step, 0, false);
     Redraw();
     m_host.SaveRecoveryFile();

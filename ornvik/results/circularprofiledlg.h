@@ -16,9 +16,9 @@
 #include "circularprofile.h"
 
 class CDC;
+class CFeatureHost;
 class CProgramStepsForParts;
 class CResultHost;
-class CRunStatus;
 class ent_tp;
 
 class CCircularProfileDlg : public CDialogDefault {
@@ -60,8 +60,8 @@ public:
     enum : DWORD { kBitCentered = 0x1, kBitConnect = 0x2, kBitTails = 0x4, kBitEndPoints = 0x8, kBitFit = 0x10 };
 
     // step: the run's recorded step whose options and magnification are taken, and which prints at once.
-    // During a run the print asks nothing.
-    CCircularProfileDlg(CResultHost& host, CProgramStepsForParts& steps, const CRunStatus& run, ent_tp* feature,
+    // During the document's run the print asks nothing.
+    CCircularProfileDlg(CResultHost& host, CFeatureHost& document, CProgramStepsForParts& steps, ent_tp* feature,
                         const ent_tp* step, CWnd* pParent = nullptr);
     ~CCircularProfileDlg() override;
 
@@ -128,7 +128,7 @@ private:
     CPen& Pen(int which, bool screen);
 
     CResultHost& m_host;
-    const CRunStatus& m_run;
+    CFeatureHost& m_document;
     CProgramStepsForParts& m_steps;
     ent_tp* m_pFeature;
     const ent_tp* m_pStep;

@@ -18,24 +18,22 @@ void CCircularProfilePart::OnCircularProfile() {
 }
 
 void CCircularProfilePart::CircularProfile(int featureNumber, const ent_tp* step) {
-    CFeatureHost& features = m_host.GetFeatureHost();
-    MainObject* program = features.GetProgramObject(1);
+    MainObject* program = m_document.GetProgramObject(1);
     if (!program || !program->steps || program->steps->IsEmpty()) return;
-    CCircularProfileDlg dialog(m_host, m_steps, features.runStatus, program->FindFeatureByNumber(featureNumber), step,
+    CCircularProfileDlg dialog(m_host, m_document, m_steps, program->FindFeatureByNumber(featureNumber), step,
                                AfxGetMainWnd());
     dialog.DoModal();
 }
 
 void CCircularProfilePart::PrintProfileStep(const ent_tp& step) {
-    CFeatureHost& features = m_host.GetFeatureHost();
-    MainObject* program = features.GetProgramObject(1);
+    MainObject* program = m_document.GetProgramObject(1);
     const int number = program ? program->GetFeatureNumberById(step.reference) : 0;
-    features.ShowPrompt(AfxLoadString(kIdsPreparing));
+    m_document.ShowPrompt(AfxLoadString(kIdsPreparing));
     CircularProfile(number, &step);
-    ent_tp* again = NewProfilePrintRecord(features, kKindCircleProfile, step.reference);
+    ent_tp* again = NewProfilePrintRecord(m_document, kKindCircleProfile, step.reference);
     again->offsetFlags = step.offsetFlags;
     again->location[0] = step.location[0];
-    ++features.stepCount;
-    AddFeature(features, again);
+    ++m_document.stepCount;
+    AddFeature(m_document, again);
     m_steps.OutputFeature(again, 0, false);
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include "framework/gui/cmdtarget.h"
 
+class CFeatureHost;
 class CProgramStepsForParts;
 class CResultHost;
 class ent_tp;
@@ -11,7 +12,8 @@ class CCircularProfilePart : public CCmdTarget {
 public:
     enum : UINT { ID_CIRCULAR_PROFILE = 40057, kIdsEditFeature = 1160, kIdsPreparing = 447 };
 
-    CCircularProfilePart(CResultHost& host, CProgramStepsForParts& steps) : m_host(host), m_steps(steps) {}
+    CCircularProfilePart(CResultHost& host, CFeatureHost& document, CProgramStepsForParts& steps)
+        : m_host(host), m_document(document), m_steps(steps) {}
 
     void OnCircularProfile();
     // The profile dialog of the feature with that number; a run's step gives its options and prints.
@@ -24,5 +26,6 @@ protected:
 
 private:
     CResultHost& m_host;
+    CFeatureHost& m_document;
     CProgramStepsForParts& m_steps;
 };

@@ -40,7 +40,7 @@ bool ShowcodeSet(const char* key) { return AfxGetProfile().GetProfileInt("Showco
 
 bool ResultWin::OutputStep(const ent_tp& feature, bool replay) {
     // A refill has counted its program already.
-    if (!m_bFilling && m_pMainWnd) m_pMainWnd->GetFeatureHost().CountCharacteristics(feature);
+    if (!m_bFilling && m_pDocument) m_pDocument->CountCharacteristics(feature);
     const bool scrollHere = DeferScrolling();
     ResetRowCells();
     AddStepRowHeader(feature);
@@ -179,7 +179,7 @@ void ResultWin::WriteProgramStepRows(const ent_tp& f) {
         if (!f.description.IsEmpty()) AddTextRow(IDS_FIXTURES, f.description, f.flags);
         return;
     case 1648: {
-        const CString path = m_pMainWnd ? m_pMainWnd->GetFeatureHost().programFileName : CString();
+        const CString path = m_pDocument ? m_pDocument->programFileName : CString();
         AddTextRow(IDS_FILE_NAME, PathFileName(PathWithoutExtension(path)), f.flags);
         for (UINT id : {IDS_UNDERLINE, IDS_COLUMN_TITLES, IDS_OVERLINE}) AddLine(AfxLoadString(id), false, 0);
         return;

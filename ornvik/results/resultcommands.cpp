@@ -45,7 +45,7 @@ ent_tp* ResultWin::TakeContextStep() {
     if (!m_pMainWnd) return nullptr;
     const CGraphicSelection& selection = m_pMainWnd->GetGraphicSelection();
     const int n = selection.GetCount();
-    const MainObject* program = m_pMainWnd->GetFeatureHost().GetProgramObject(1);
+    const MainObject* program = m_pDocument->GetProgramObject(1);
     if (n == 0 || !program) return nullptr;
     ent_tp* step = program->FindFeatureById(selection.GetAt(n - 1) - CGraphicSelection::kIdOffset);
     if (!step) return nullptr;
@@ -55,7 +55,7 @@ ent_tp* ResultWin::TakeContextStep() {
 }
 
 ent_tp* ResultWin::FindStep(int uniqueId) const {
-    const MainObject* program = m_pMainWnd ? m_pMainWnd->GetFeatureHost().GetProgramObject(1) : nullptr;
+    const MainObject* program = m_pDocument ? m_pDocument->GetProgramObject(1) : nullptr;
     return program && uniqueId ? program->FindFeatureById(uniqueId) : nullptr;
 }
 
@@ -95,7 +95,7 @@ int ResultWin::BoltHoleStepId(const ent_tp& step) {
 
 void ResultWin::OnMacroParameters() {
     if (!m_pMainWnd) return;
-    const MainObject* program = m_pMainWnd->GetFeatureHost().GetProgramObject(1);
+    const MainObject* program = m_pDocument->GetProgramObject(1);
     const ent_tp* step = program && m_nCurrentStepId ? program->FindFeatureById(m_nCurrentStepId) : nullptr;
     const int id = step ? BoltHoleStepId(*step) : 0;
     if (id > 0 && m_pAutoFeature->RunAutoFeatureEditor(ID_MACRO_PARAMETERS, id) == IDOK) Refresh(true);
@@ -104,7 +104,7 @@ void ResultWin::OnMacroParameters() {
 void ResultWin::OnEditAutoConeParams() { RunAutoFeatureEditor(ID_EDIT_AUTO_CONE, kKindCone); }
 
 void ResultWin::DeletePickedHits(int uniqueId, const std::vector<int>& pickState) {
-    const MainObject* program = m_pMainWnd ? m_pMainWnd->GetFeatureHost().GetProgramObject(1) : nullptr;
+    const MainObject* program = m_pDocument ? m_pDocument->GetProgramObject(1) : nullptr;
     ent_tp* step = program ? program->FindFeatureById(uniqueId) : nullptr;
     if (!step) return;
     CObList* kept = step->hits;
@@ -131,7 +131,7 @@ void ResultWin::DeletePickedHits(int uniqueId, const std::vector<int>& pickState
 void ResultWin::OnFeatureProperties(UINT id) {
     if (!m_pMainWnd) return;
     m_pMainWnd->CloseProfiler();
-    const MainObject* program = m_pMainWnd->GetFeatureHost().GetProgramObject(1);
+    const MainObject* program = m_pDocument->GetProgramObject(1);
     ent_tp* feature = program && m_nCurrentStepId ? program->FindFeatureById(m_nCurrentStepId) : nullptr;
     if (!feature) return;
     const CDataArray& attributes = CDataArray::OrEmpty(feature->attributes);
@@ -168,7 +168,7 @@ void ResultWin::OnFeatureProperties(UINT id) {
 void ResultWin::OnFeatureAveraging() {
     if (!m_pMainWnd) return;
     m_pMainWnd->CloseProfiler();
-    const MainObject* program = m_pMainWnd->GetFeatureHost().GetProgramObject(1);
+    const MainObject* program = m_pDocument->GetProgramObject(1);
     ent_tp* feature = program && m_nCurrentStepId ? program->FindFeatureById(m_nCurrentStepId) : nullptr;
     if (feature && m_pMainWnd->RunFeatureAveraging(*feature) == IDOK) Refresh(false);
 }
@@ -176,7 +176,7 @@ void ResultWin::OnFeatureAveraging() {
 void ResultWin::OnEditText() {
     if (!m_pMainWnd) return;
     m_pMainWnd->CloseProfiler();
-    const MainObject* program = m_pMainWnd->GetFeatureHost().GetProgramObject(1);
+    const MainObject* program = m_pDocument->GetProgramObject(1);
     ent_tp* step = program && m_nCurrentStepId ? program->FindFeatureById(m_nCurrentStepId) : nullptr;
     if (!step || !IsCommentStep(*step)) return;
     CCommentEdit edit;
@@ -196,7 +196,7 @@ void ResultWin::OnEditText() {
 
 void ResultWin::OnEditMotionPoints() {
     if (!m_pMainWnd) return;
-    const MainObject* program = m_pMainWnd->GetFeatureHost().GetProgramObject(1);
+    const MainObject* program = m_pDocument->GetProgramObject(1);
     const ent_tp* step = program && m_nCurrentStepId ? program->FindFeatureById(m_nCurrentStepId) : nullptr;
     if (!step || step->featureNumber <= 0) return;
     m_pProgram->EditMotionPoints(step->featureNumber);

@@ -1,5 +1,5 @@
-// What the results window asks of the main window that owns it: the program,
-// the recovery copy, the graphics selection and the CAD replay, and the counters the listing keeps there.
+// What the results window asks of the main window that owns it: the recovery copy, the graphics selection
+// and the CAD replay, and the counters the listing keeps there. The program is the document the window holds.
 #pragma once
 #include <vector>
 #include "framework/core/cstring.h"
@@ -8,7 +8,6 @@
 
 class CCadReplay;
 class CDataArray;
-class CFeatureHost;
 class CGraphicSelection;
 struct CProfileModel;
 class ent_tp;
@@ -63,8 +62,6 @@ class CResultHost {
 public:
     virtual ~CResultHost() = default;
 
-    // Its current program and the open program's path.
-    virtual CFeatureHost& GetFeatureHost() = 0;
     virtual void SaveRecoveryFile() = 0;
     virtual void OnStopAutoRun() = 0;
     virtual const CGraphicSelection& GetGraphicSelection() const = 0;

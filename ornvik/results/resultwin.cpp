@@ -41,7 +41,7 @@ bool IsHeaderItem(const ent_tp& step) { return IsHeaderItemCode(step.GetStepCode
 
 const CReportState& ResultWin::Reporting() const {
     static const CReportState kDefaults;
-    return m_pMainWnd ? m_pMainWnd->GetFeatureHost().reportState : kDefaults;
+    return m_pDocument ? m_pDocument->reportState : kDefaults;
 }
 
 void ResultWin::CreateFonts() {
@@ -49,8 +49,8 @@ void ResultWin::CreateFonts() {
     m_listFont.DeleteObject();
     if (m_listFont.CreatePointFont(profile.GetProfileInt(kSystemSettings, "Dspl font size", 120), "Courier New"))
         SetWindowFont(this, m_listFont);
-    if (m_pMainWnd) {
-        CReportState& reporting = m_pMainWnd->GetFeatureHost().reportState;
+    if (m_pDocument) {
+        CReportState& reporting = m_pDocument->reportState;
         reporting.summary = profile.GetProfileInt(kSystemSettings, "RprtSummary", 1) != 0;
         reporting.peSymbol = ReadTagSymbol(profile, tagsymbols::kPeKey, tagsymbols::kPeDefault);
         reporting.spcSymbol = ReadTagSymbol(profile, tagsymbols::kSpcKey, tagsymbols::kSpcDefault);
@@ -60,21 +60,21 @@ void ResultWin::CreateFonts() {
     if (QWidget* client = GetClientWidget()) client->setMouseTracking(true);
 }
 
-void ResultWin::SetMainWnd(CResultHost* host) {
-    m_pMainWnd = host;
-    if (host) host->GetFeatureHost().SetCharacteristicCounter(this);
+void ResultWin::SetDocument(CFeatureHost& document) {
+    m_pDocument = &document;
+    document.SetCharacteristicCounter(this);
 }
 
 void ResultWin::FillList(bool onlyIfVisible, int noHistory, bool replayCad) {
     systemState.machineFlags.SetBits(CMMflags::OotExists, false);
     // Every characteristic counts, whether the window shows it or not.
-    if (m_pMainWnd) m_pMainWnd->GetFeatureHost().RecountCharacteristics();
+    if (m_pDocument) m_pDocument->RecountCharacteristics();
     if (onlyIfVisible && !IsWindowVisible()) return;
     ResetContent();
     m_ootNumbers.clear();
     BeginFill();
-    MainObject* program = m_pMainWnd ? m_pMainWnd->GetFeatureHost().GetProgramObject(1) : nullptr;
-    if (program && !m_pMainWnd->GetFeatureHost().IsProgramEmpty(0)) {
+    MainObject* program = m_pDocument ? m_pDocument->GetProgramObject(1) : nullptr;
+    if (program && !m_pDocument->IsProgramEmpty(0)) {
         CResultHost& host = *m_pMainWnd;
         host.refillRecordCount = program->steps->GetCount();
         m_bOotLineListed = false;
@@ -201,7 +201,7 @@ void ResultWin::Refresh(bool redrawGraphics) {
     if (top >= 0 && top < GetCount()) SetTopIndex(top);
     if (!m_pMainWnd) return;
     m_pMainWnd->SaveRecoveryFile();
-    if (redrawGraphics) m_pMainWnd->GetFeatureHost().RefreshGraphics();
+    if (redrawGraphics) m_pDocument->RefreshGraphics();
 }
 
 void ResultWin::ScrollListToFeature(int featureNumber) {
@@ -217,7 +217,7 @@ void ResultWin::ScrollListToFeature(int featureNumber) {
 int ResultWin::CountSplineSources() const {
     if (!m_pMainWnd) return 0;
     const CGraphicSelection& selection = m_pMainWnd->GetGraphicSelection();
-    const MainObject* program = m_pMainWnd->GetFeatureHost().GetProgramObject(1);
+    const MainObject* program = m_pDocument->GetProgramObject(1);
     int count = 0;
     for (int i = 0; i < selection.GetCount(); ++i) {
         const ent_tp* f = program ? program->FindFeatureById(selection.GetAt(i) - CGraphicSelection::kIdOffset) : nullptr;

@@ -16,6 +16,7 @@ struct CReportState;
 class CAutoFeatureForResults;
 class CBusyBoxForParts;
 class CConstructForResults;
+class CFeatureHost;
 class CMeasureForResults;
 class CPcsTable;
 class CProgramForResults;
@@ -41,9 +42,11 @@ public:
     ResultWin() = default;
     ~ResultWin() override = default;
 
-    // The window counts the characteristics of its host's inspection document.
-    void SetMainWnd(CResultHost* host);
+    void SetMainWnd(CResultHost* host) { m_pMainWnd = host; }
     CResultHost* GetMainWnd() const { return m_pMainWnd; }
+    // The inspection document whose program the window lists; the window counts its characteristics.
+    void SetDocument(CFeatureHost& document);
+    CFeatureHost* Document() const { return m_pDocument; }
     // The parts whose commands and dialogs the single-step commands open.
     void SetProgram(CProgramForResults& program) { m_pProgram = &program; }
     void SetProgramSteps(CProgramStepsForParts& steps) { m_pSteps = &steps; }
@@ -365,6 +368,7 @@ private:
     void Append(const CString& text) { m_cells[m_currentCell] += text; }
 
     CResultHost* m_pMainWnd = nullptr;
+    CFeatureHost* m_pDocument = nullptr;
     CProgramForResults* m_pProgram = nullptr;
     CProgramStepsForParts* m_pSteps = nullptr;
     CAutoFeatureForResults* m_pAutoFeature = nullptr;

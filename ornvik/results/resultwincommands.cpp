@@ -154,7 +154,7 @@ END_MESSAGE_MAP()
 
 BOOL ResultWin::OnFeatureCommand(UINT id) {
     if (!m_pMainWnd) return FALSE;
-    MainObject* program = m_pMainWnd->GetFeatureHost().GetProgramObject(1);
+    MainObject* program = m_pDocument->GetProgramObject(1);
     const CGraphicSelection& selection = m_pMainWnd->GetGraphicSelection();
     const int n = selection.GetCount();
     SetRedraw(FALSE);
@@ -171,7 +171,7 @@ BOOL ResultWin::OnFeatureCommand(UINT id) {
     if (refresh) Refresh(false);
     if (outcome == Step::Next) {
         m_pMainWnd->SyncResultSelection();
-        m_pMainWnd->GetFeatureHost().RefreshGraphics();
+        m_pDocument->RefreshGraphics();
     }
     SetRedraw(TRUE);
     Invalidate();
@@ -396,7 +396,7 @@ void ResultWin::OnFeatureUnits(UINT id) {
 }
 
 ent_tp* ResultWin::AppendCopyOf(const ent_tp& source) {
-    CFeatureHost& features = m_pMainWnd->GetFeatureHost();
+    CFeatureHost& features = *m_pDocument;
     auto* copy = new ent_tp(source);
     copy->SetUniqueId(std::int32_t(++uniqueIdCounter));
     ++features.featureCount;
@@ -410,7 +410,7 @@ ent_tp* ResultWin::AppendCopyOf(const ent_tp& source) {
 
 void ResultWin::OnCopyAndAppend() {
     if (!m_pMainWnd) return;
-    MainObject* program = m_pMainWnd->GetFeatureHost().GetProgramObject(1);
+    MainObject* program = m_pDocument->GetProgramObject(1);
     const CGraphicSelection& selection = m_pMainWnd->GetGraphicSelection();
     const int n = selection.GetCount();
     SetRedraw(FALSE);
@@ -428,7 +428,7 @@ void ResultWin::OnCopyAndAppend() {
         }
     }
     m_pMainWnd->SyncResultSelection();
-    m_pMainWnd->GetFeatureHost().RefreshGraphics();
+    m_pDocument->RefreshGraphics();
     SetRedraw(TRUE);
     Invalidate();
 }

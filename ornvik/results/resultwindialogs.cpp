@@ -41,7 +41,7 @@ void ResultWin::OnCircularProfile() {
 void ResultWin::OnApplyReportOffset() {
     if (!m_pMainWnd) return;
     m_pMainWnd->CloseProfiler();
-    CFeatureHost& features = m_pMainWnd->GetFeatureHost();
+    CFeatureHost& features = *m_pDocument;
     features.ReloadToolBar(kFeatureBar);
     if (m_pRunStatus->Active() || !CurrentStep()) return;
     CApplyOffsetDlg dialog(*this, AfxGetMainWnd());
@@ -57,7 +57,7 @@ void ResultWin::OnFeatureTags() {
 }
 
 void ResultWin::OnFeatureTag() {
-    if (m_pMainWnd) EditFeatureTags(m_pMainWnd->GetFeatureHost().lastFeatureNumber);
+    if (m_pDocument) EditFeatureTags(m_pDocument->lastFeatureNumber);
 }
 
 void ResultWin::EditFeatureTags(int featureNumber) {
@@ -92,7 +92,7 @@ void ResultWin::OnRecallFcs() {
     int chosen = current;
     if (m_pMainWnd->ChooseFcs(current, chosen) != IDOK || chosen == current) return;
     step->block.step.stepValue = std::int16_t(chosen);
-    const int pcs = IsPcsSlot(step->pcsSlot) ? PcsRecord(step->pcsSlot).number : 0;
+    const int pcs = IsPcsSlot(step->pcsSlot) ? m_pPcs->Record(step->pcsSlot).number : 0;
     step->SetStepText(FormatString("Recalled FCS %d and established as PCS %d.", chosen, pcs).Left(kStepTextChars));
     Refresh(false);
     COrnMessageDlg box(AfxGetMainWnd());

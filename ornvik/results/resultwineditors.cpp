@@ -86,7 +86,7 @@ void ResultWin::OnEditVPProfile() {
         SetRedraw(TRUE);
     }
     SetSel(-1, FALSE);
-    m_pMainWnd->GetFeatureHost().RefreshGraphics();
+    m_pDocument->RefreshGraphics();
     FillList(false, 1, false);
 }
 
@@ -151,7 +151,7 @@ void ResultWin::OnCardinalSpline() {
         m_pMainWnd->AddEditHistoryEntry(AfxLoadString(IDS_FITTING_SPLINES));
     }
     m_pMainWnd->SyncResultSelection();
-    m_pMainWnd->GetFeatureHost().RefreshGraphics();
+    m_pDocument->RefreshGraphics();
     SetRedraw(TRUE);
     Invalidate();
 }
@@ -184,19 +184,19 @@ void ResultWin::OnTolerance() { SendAfterProfiler(m_pMainWnd, ID_TOLERANCING); }
 
 namespace {
 // The step as the open program stores it, which the profiler may change.
-ent_tp* StoredStep(CResultHost& host, const ent_tp& step) {
-    const MainObject* program = host.GetFeatureHost().GetProgramObject(1);
+ent_tp* StoredStep(const CInspectionDocument& document, const ent_tp& step) {
+    const MainObject* program = document.GetProgramObject(1);
     return program ? program->FindFeatureById(int(step.GetUniqueId())) : nullptr;
 }
 }  // namespace
 
 void ResultWin::OnFeatureProfiler() {
     if (const ent_tp* plane = CurrentStepOfKind(kKindPlane))
-        if (ent_tp* stored = StoredStep(*m_pMainWnd, *plane)) m_pTolerance->OpenPlaneProfiler(*stored);
+        if (ent_tp* stored = StoredStep(*m_pDocument, *plane)) m_pTolerance->OpenPlaneProfiler(*stored);
 }
 
 void ResultWin::OnActivateProfiler() {
     if (const ent_tp* step = CurrentStepOfKind(kKindProfilePrint))
-        if (const ent_tp* stored = StoredStep(*m_pMainWnd, *step)) m_pTolerance->OpenProfileStep(*stored);
+        if (const ent_tp* stored = StoredStep(*m_pDocument, *step)) m_pTolerance->OpenProfileStep(*stored);
 }
 

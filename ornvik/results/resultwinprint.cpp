@@ -43,9 +43,9 @@ bool ResultWin::IsOotFeature(int featureNumber) const { return Contains(m_ootNum
 void ResultWin::OnPrintSelectedItems() {
     if (!m_pMainWnd) return;
     CloseProfiler();
-    const MainObject* program = m_pMainWnd->GetFeatureHost().GetProgramObject(1);
+    const MainObject* program = m_pDocument->GetProgramObject(1);
     const CGraphicSelection& selection = m_pMainWnd->GetGraphicSelection();
-    CReportState& reporting = m_pMainWnd->GetFeatureHost().reportState;
+    CReportState& reporting = m_pDocument->reportState;
     reporting.selectedForPrint.clear();
     for (int i = 0; i < selection.GetCount() && program; ++i) {
         if (i > 0 && selection.GetAt(i) == selection.GetAt(i - 1)) continue;
@@ -77,7 +77,7 @@ void ResultWin::OnPrintOotReport() {
 void ResultWin::OnPageSetup() {
     if (!m_pMainWnd) return;
     CloseProfiler();
-    RECT& margins = m_pMainWnd->GetFeatureHost().reportState.pageMargins;
+    RECT& margins = m_pDocument->reportState.pageMargins;
     CPageSetupDialog dialog(PSD_MARGINS | PSD_INTHOUSANDTHSOFINCHES, this);
     dialog.m_psd.rtMargin = margins;
     if (dialog.DoModal() == IDOK) margins = dialog.m_psd.rtMargin;

@@ -64,7 +64,7 @@ constexpr GlobalSwitch kGlobalSwitches[] = {
 void ResultWin::OnRecallFeature(UINT id) {
     if (!m_pMainWnd) return;
     m_pMainWnd->CloseProfiler();
-    MainObject* program = m_pMainWnd->GetFeatureHost().GetProgramObject(1);
+    MainObject* program = m_pDocument->GetProgramObject(1);
     const CGraphicSelection& selection = m_pMainWnd->GetGraphicSelection();
     // The recalls append steps and may pick again: the picks are taken first.
     std::vector<int> picks;
@@ -103,7 +103,7 @@ void ResultWin::OnPointDirection(UINT id) {
                          point->block.point.rawPoint[2]};
     TheStylusDb().CompensateByDirection(machine, point->pcsSlot, point->stylusId, direction, 0);
     for (int i = 0; i < 3; ++i) point->block.point.point[i] = machine[i];
-    McsToPcs(point->location, machine, std::int16_t(point->pcsSlot), 1);
+    m_pPcs->McsToPcs(point->location, machine, std::int16_t(point->pcsSlot), 1);
     Refresh(true);
     m_pMainWnd->AddEditHistoryEntry(FormatString("%d %s", int(point->featureNumber),
                                                  AfxLoadString(IDS_CHANGE_POINT_DIRECTIONS).c_str()));

@@ -188,9 +188,15 @@ BEGIN_MESSAGE_MAP(CProfiler, CDialogDefault)
     ON_COMMAND(ID_CLEAR_NOMINAL, OnClearNominal)
 END_MESSAGE_MAP()
 
-CProfiler::CProfiler(CTolerancePartHost& host, CProgramStepsForParts& steps, const CRunStatus& run,
+CProfiler::CProfiler(CTolerancePartHost& host, CFeatureHost& document, CProgramStepsForParts& steps,
                      const CPcsTable& pcs, ent_tp* feature, CWnd* pParent)
-    : CDialogDefault(IDD, pParent), m_host(host), m_run(run), m_steps(steps), m_pcs(pcs), m_pFeature(feature) {
+    : CDialogDefault(IDD, pParent),
+      m_host(host),
+      m_document(document),
+      m_run(document.runStatus),
+      m_steps(steps),
+      m_pcs(pcs),
+      m_pFeature(feature) {
     std::copy_n(kDefaultColours, 5, m_colours);
     m_bFeatureMode = feature != nullptr;
     if (feature) {
@@ -482,7 +488,7 @@ bool CProfiler::ComputePlane() {
 
 void CProfiler::ComputeProfile() {
     m_bComputed = true;
-    CFeatureHost& features = m_host.GetMeasureHost().GetFeatureHost();
+    CFeatureHost& features = m_document;
     m_points.clear();
     // The program may have let go of the feature (a new inspection, a deletion): then it shows nothing.
     if (m_pFeature && !InProgram(features, m_pFeature)) m_pFeature = nullptr;
@@ -780,7 +786,7 @@ void CProfiler::ClearPick() {
 
 void CProfiler::AddProfileStep() {
     if (!m_pFeature) return;
-    CFeatureHost& features = m_host.GetMeasureHost().GetFeatureHost();
+    CFeatureHost& features = m_document;
     ++features.featureCount;
     ent_tp* step = NewProfilePrintRecord(features, kKindPlanarProfile, m_pFeature->GetUniqueId());
     step->featureNumber = features.lastFeatureNumber + 1;

@@ -14,6 +14,7 @@
 #include "planarprofiledraw.h"
 
 class CDC;
+class CFeatureHost;
 class CPcsTable;
 class CProgramStepsForParts;
 class CRunStatus;
@@ -70,7 +71,7 @@ public:
 
     // With a feature: feature mode on a copy of its points; null: live mode on the current hits.
     // During a run the profiler stays hidden and prints without asking.
-    CProfiler(CTolerancePartHost& host, CProgramStepsForParts& steps, const CRunStatus& run, const CPcsTable& pcs,
+    CProfiler(CTolerancePartHost& host, CFeatureHost& document, CProgramStepsForParts& steps, const CPcsTable& pcs,
               ent_tp* feature, CWnd* pParent = nullptr);
     ~CProfiler() override;
 
@@ -182,6 +183,7 @@ private:
     PlanarProfileStyle Style(int w, int h) const;
 
     CTolerancePartHost& m_host;
+    CFeatureHost& m_document;
     const CRunStatus& m_run;
     CProgramStepsForParts& m_steps;
     const CPcsTable& m_pcs;

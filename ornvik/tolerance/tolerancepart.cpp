@@ -57,7 +57,7 @@ BEGIN_MESSAGE_MAP(CTolerancePart, CCmdTarget)
     ON_COMMAND(ID_ORNTOL_FORM, OnOrnTolForm)
 END_MESSAGE_MAP()
 
-CFeatureHost& CTolerancePart::FeatureHost() { return m_host.GetMeasureHost().GetFeatureHost(); }
+CFeatureHost& CTolerancePart::FeatureHost() { return m_document; }
 
 void CTolerancePart::EndGdtCommand() {
     FeatureHost().session.command = 0;
@@ -282,7 +282,7 @@ void CTolerancePart::OnFeatureProfiler() {
 }
 
 void CTolerancePart::OpenProfiler(ent_tp* feature) {
-    m_pProfiler = std::make_unique<CProfiler>(m_host, *m_pSteps, FeatureHost().runStatus, *m_pPcs, feature);
+    m_pProfiler = std::make_unique<CProfiler>(m_host, m_document, *m_pSteps, *m_pPcs, feature);
     m_pProfiler->Create(CProfiler::IDD, m_host.GetFrame());
     if (!FeatureHost().runStatus.Active()) m_pProfiler->ShowWindow(SW_SHOWNOACTIVATE);
     m_host.RecalcLayout();

@@ -21,7 +21,7 @@ class CTolerancePart : public CCmdTarget,
                        public CToleranceForRun,
                        public CToleranceForResults {
 public:
-    explicit CTolerancePart(CTolerancePartHost& host) : m_host(host) {}
+    CTolerancePart(CTolerancePartHost& host, CFeatureHost& document) : m_host(host), m_document(document) {}
     // The program that lists the steps the results record.
     void SetProgramSteps(CProgramStepsForParts& steps) { m_pSteps = &steps; }
     // The coordinate systems a profile is drawn and recorded in.
@@ -101,6 +101,7 @@ private:
     ent_tp* RecordRunoutStep(double runout, int cylinderId, int planeId, double radius);
 
     CTolerancePartHost& m_host;
+    CFeatureHost& m_document;
     CProgramStepsForParts* m_pSteps = nullptr;
     const CPcsTable* m_pPcs = nullptr;
 };

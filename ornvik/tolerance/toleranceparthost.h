@@ -1,6 +1,6 @@
 // What the GD&T part asks of the rest of the program: the measuring code's host (prompt, step attributes,
-// recovery copy, repaint, the feature model), the graphics picks, and the frame its dialogs and the
-// profile window open over.
+// recovery copy, repaint), the graphics picks, and the frame its dialogs and the profile window open over.
+// The part is handed the document itself when it is made.
 #pragma once
 #include "framework/core/cstring.h"
 

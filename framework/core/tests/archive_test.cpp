@@ -376,6 +376,57 @@ TEST(Archive, ATruncatedGraphThrowsAtEveryCutAndFreesWhatItBuilt) {
     });
 }
 
+TEST(Archive, AnArrayOfRecordsWithObjectsInsideThrowsAtEveryCutAndFreesWhatItBuilt) {
+    // Runs of one class broken by others and by the objects each record holds, whose classes come between
+    // two records of the run; a versioned class after them must still see its own schema.
+    CObArray many;
+    for (int i = 0; i < 3; ++i) many.Add(new TestLeaf(i));
+    for (int i = 0; i < 3; ++i) many.Add(MakeTestGraph());
+    many.Add(new TestVersioned);
+    many.Add(new TestVersioned);
+    many.Add(new TestLeaf(7));
+    many.Add(nullptr);
+    many.Add(new TestLeaf(8));
+    auto bytes = Store([&](CArchive& ar) { ar << &many; });
+    for (int i : {6, 7}) static_cast<TestVersioned*>(many[i])->schemaSeen = 3;
+    const auto describe = [](const CObArray& array) {
+        std::string s;
+        for (int i = 0; i < array.GetSize(); ++i) {
+            const CObject* obj = array[i];
+            if (!obj)
+                s += "null";
+            else if (const auto* node = dynamic_cast<const TestNode*>(obj))
+                s += Describe(*node);
+            else if (const auto* leaf = dynamic_cast<const TestLeaf*>(obj))
+                s += std::to_string(leaf->value);
+            else
+                s += "v" + std::to_string(static_cast<const TestVersioned*>(obj)->schemaSeen);
+            s += ";";
+        }
+        return s;
+    };
+    const int before = TestNode::alive + TestLeaf::alive;
+    for (size_t cut = 0; cut < bytes.size(); ++cut) {
+        std::vector<BYTE> part(bytes.begin(), bytes.begin() + std::ptrdiff_t(cut));
+        EXPECT_THROW(Load(part, [](CArchive& ar) {
+                         CObArray* back = nullptr;
+                         ar >> back;
+                         delete back;
+                     }),
+                     CArchiveException)
+            << "cut at " << cut;
+        EXPECT_EQ(TestNode::alive + TestLeaf::alive, before) << "cut at " << cut;
+    }
+    Load(bytes, [&](CArchive& ar) {
+        CObArray* back = nullptr;
+        ar >> back;
+        std::unique_ptr<CObArray> own(back);
+        EXPECT_EQ(describe(*back), describe(many));
+        EXPECT_EQ(ar.GetObjectSchema(), 0xFFFFFFFFu);
+        EXPECT_EQ(ar.Remaining(), 0u);
+    });
+}
+
 TEST(Archive, StoresThroughAFileAndReadsItBack) {
     std::string path = std::string(getenv("ORNVIK_HOME")) + "/graph.bin";
     std::unique_ptr<TestNode> root(MakeTestGraph());

@@ -217,10 +217,7 @@ BOOL DefaultEnhPage::OnKillActive() {
         settings.m_bDcc = m_bDcc;
         settings.m_nCompMode = compMode;
         settings.m_dIpGeneration = ipZone;
-        if (m_bFullDro && systemState.droOn) {
-            frame->Machine().OnViewDro();
-            COrnvikApp::WriteProfileBool(kSystem, "DRO On", int(systemState.droOn));
-        }
+        if (m_bFullDro) frame->Machine().GiveWayToFullDro();
     }
     SetBit(CMMflags::FullDro, m_bFullDro);
     const bool fullDro = systemState.machineFlags.TestBits(CMMflags::FullDro);

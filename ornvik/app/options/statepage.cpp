@@ -113,9 +113,9 @@ void DefaultStatePage::OnUpdate() {
     systemState.generalFlags.SetBits(Bitflags::Metric, m_nUom != 0);
     systemState.generalFlags.SetBits(Bitflags::DMS, m_nDms != 0);
     systemState.generalFlags.SetBits(Bitflags::Polar, m_nPolar != 0);
-    systemState.droOn = m_nDro;
     systemState.displayOn = m_nResultsOnly;
     if (MainWnd* frame = Frame()) {
+        frame->Machine().SetDroOn(m_nDro != 0);
         frame->Document().Announce(DocumentChange::ModesChanged);
         frame->ArrangeViews();
         frame->Machine().ShowDro();

@@ -49,7 +49,6 @@ protected:
     }
     void TearDown() override {
         if (m_frame) m_frame->Document().Unsubscribe(&m_recorder);
-        systemState.digitalIO.SetValue(m_savedIo);
         AutoRunFixture::TearDown();
     }
     CProgramEdit& Edit() const { return m_frame->Program().Edit(); }
@@ -83,7 +82,7 @@ protected:
     }
     // Which listeners acted: each is reset before the change and read after it.
     void ArmListeners() {
-        DigitalIOFlags& io = systemState.digitalIO;
+        DigitalIOFlags& io = m_frame->Machine().DigitalIO();
         io.SetChannel(9, false);
         io.SetChannel(10, false);
         ClearControlLog();
@@ -92,7 +91,7 @@ protected:
     Listeners Acted() {
         Listeners acted;
         if (Edit().GetEditHistory() && HistoryChanges().empty()) acted.insert("edit history: emptied");
-        const DigitalIOFlags& io = systemState.digitalIO;
+        const DigitalIOFlags& io = m_frame->Machine().DigitalIO();
         if (io.GetChannel(9)) acted.insert("digital: cycle done");
         if (io.GetChannel(10)) acted.insert("digital: out of tolerance");
         if (ControlLog().Find("tracker 7(") != -1) acted.insert("tracker: record");
@@ -100,7 +99,6 @@ protected:
     }
 
     CChangeRecorder m_recorder;
-    DWORD m_savedIo = systemState.digitalIO.GetValue();
 };
 }  // namespace
 

@@ -240,11 +240,11 @@ TEST_F(AutoRunTest, TheMainWindowsOwnOutputsCountTheGaugeStudyRun) {
     profile.WriteProfileInt(kGaugeSection, "In Progress", 1);
     profile.WriteProfileString(kGaugeSection, "Current File", "Bracket.ovk");
     CModalResponderScope scope([](CModalRequest&) { return INT_PTR(IDOK); });
-    systemState.inspectionTime = COleDateTime();
+    m_frame->Document().header.inspectionTime = COleDateTime();
     const double before = COleDateTime::GetCurrentTime().m_dt - 1.0 / 86400;
 
     ASSERT_TRUE(RunToEnd());
-    EXPECT_GE(systemState.inspectionTime.m_dt, before);
+    EXPECT_GE(m_frame->Document().header.inspectionTime.m_dt, before);
     EXPECT_EQ(profile.GetProfileInt(kGaugeSection, "Completed Parts", 0), 1);
     EXPECT_EQ(m_frame->m_StatusWnd.GetStatusText(), CString("*** Program Complete ***"));
 }
@@ -584,7 +584,7 @@ TEST_F(AutoRunCtrlFileTest, ADamagedDatabaseFailsToLoadWithAMessageAndTheRunLeav
 
 TEST_F(AutoRunTest, TheRunHeaderDialogTakesTheOperatorsTextsOrGivesTheRunUp) {
     m_frame->m_ProgramRun.SetRunOutputs(nullptr);
-    systemState.serialNumber = "S-41";
+    m_frame->Document().header.serialNumber = "S-41";
     for (int answer : {IDCANCEL, IDOK}) {
         CString shownSerial, caption, date;
         CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
@@ -597,18 +597,18 @@ TEST_F(AutoRunTest, TheRunHeaderDialogTakesTheOperatorsTextsOrGivesTheRunUp) {
             PressButton(r.window, answer);
             return answer;
         });
-        systemState.partName = "Bracket 7";
+        m_frame->Document().header.partName = "Bracket 7";
         const bool ended = RunToEnd();
         EXPECT_EQ(shownSerial, CString("S-41"));
         EXPECT_EQ(caption, CString("Inspection Report Header - Ornvik Version 1.0"));
         EXPECT_FALSE(date.IsEmpty()) << "Update puts in the time";
         EXPECT_TRUE(ended);
         EXPECT_EQ(m_frame->m_ProgramRun.m_run.runCounter, answer == IDOK ? 1 : 0) << answer;
-        EXPECT_EQ(systemState.partName, CString(answer == IDOK ? "Bracket 9" : "Bracket 7")) << answer;
+        EXPECT_EQ(m_frame->Document().header.partName, CString(answer == IDOK ? "Bracket 9" : "Bracket 7")) << answer;
     }
     EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "Part Name"), CString("Bracket 9"));
-    systemState.serialNumber.Empty();
-    systemState.partName.Empty();
+    m_frame->Document().header.serialNumber.Empty();
+    m_frame->Document().header.partName.Empty();
 }
 
 TEST_F(AutoRunTest, TheEndOfARunOffersToRunAgainAndRestartRunsTheProgramOnceMore) {

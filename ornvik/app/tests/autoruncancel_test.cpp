@@ -44,13 +44,13 @@ protected:
         systemState.machineFlags.SetBits(CMMflags::SkipRecoveryFile, false);
         m_pdf = std::filesystem::path(TestHome()) / "run-report.pdf";
         CPrintDialog::SetDefaultOutputFile(m_pdf.c_str());
-        systemState.partName = "Bracket 7";
+        m_frame->Document().header.partName = "Bracket 7";
         AddQualifiedStylus();
         if (!Program().steps || Program().steps->IsEmpty()) m_frame->AddFeature(NewHeaderStep());
     }
     void TearDown() override {
         CPrintDialog::SetDefaultOutputFile("");
-        systemState.partName.Empty();
+        if (m_frame) m_frame->Document().header.partName.Empty();
         m_frame->Settings().m_bDcc = 0;
         AutoRunFixture::TearDown();
     }

@@ -104,7 +104,7 @@ TEST_F(AutoRunDispatchTest, AUsePcsStepOfTheWobbleSystemActivatesTheCopyKeptInTh
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) table.axes[i][j] = i == j ? 1.0 : 0.0;
     table.origin[0] = 4.0;
-    ASSERT_TRUE(RotaryWcs.EstablishFromPcs(kFirstNewPcsSlot, 2));
+    ASSERT_TRUE(RotaryWcs.EstablishFromPcs(m_frame->Document().pcs, kFirstNewPcsSlot, 2));
     RotaryWcs = wcs_tp();
     const std::int16_t current = CurrentPcsSlot;
     EXPECT_TRUE(Dispatch(Step(140, "The Wobble Coordinate System is now active.", -1)));

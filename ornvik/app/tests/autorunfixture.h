@@ -9,6 +9,7 @@
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/model/mainobject.h"
+#include "ornvik/model/programheader.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/stylusdb.h"
 #include "ornvik/program/autooutputs.h"
@@ -22,7 +23,7 @@ public:
     }
     Result SaveSpcFile(const CString& fileName) override {
         calls.push_back("spc " + fileName);
-        serials.push_back(systemState.serialNumber);
+        serials.push_back(header ? header->serialNumber : CString());
         if (onSpcFile) onSpcFile();
         return Done;
     }
@@ -43,6 +44,7 @@ public:
     std::vector<CString> calls;
     std::vector<CString> serials;
     std::function<void()> onSpcFile;  // at the end of every run
+    const CProgramHeader* header = nullptr;  // the serial numbers' source
     int headerAnswer = IDOK;
     Result historical = Done;
 
@@ -59,6 +61,7 @@ protected:
         AppTest::SetUp();
         ASSERT_NE(Start(), nullptr);
         m_frame->m_ProgramRun.SetRunOutputs(&outputs);
+        outputs.header = &m_frame->Document().header;
         m_savedOptions = systemState.machineFlags.GetWord();
     }
     void TearDown() override {

@@ -212,11 +212,11 @@ TEST_F(AutoRunStepTest, TheTrackerRecordNeedsAProgramFile) {
     EXPECT_EQ(ControlLog().Find("tracker 7("), -1) << ControlLog();
 
     m_frame->Document().programFileName = "/parts/PART7.OVK";
-    systemState.headerText1 = "F1";
-    systemState.headerText2 = "F2";
-    systemState.headerText3 = "F3";
-    systemState.operatorName = "Op";
-    systemState.serialNumber = "S9";
+    m_frame->Document().header.headerText1 = "F1";
+    m_frame->Document().header.headerText2 = "F2";
+    m_frame->Document().header.headerText3 = "F3";
+    m_frame->Document().header.operatorName = "Op";
+    m_frame->Document().header.serialNumber = "S9";
     m_frame->AddTrackerRecord();
     const CString log = ControlLog();
     const int at = log.Find("tracker 7(");

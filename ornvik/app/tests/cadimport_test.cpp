@@ -625,7 +625,9 @@ TEST_F(CadImportTest, TheProfileModelIsTheLoadedModelSeenFromTheCurrentSystem) {
     plane.hits->AddTail(hit);
     double nearest[3], farthest[3], edges[kProfileCells];
     int bins[kProfileCells], counters[kProfileBands];
-    ASSERT_EQ(plane.AnalyseCadDeviations(nearest, farthest, kProfileCells, bins, counters, edges), 1);
+    const int analysed = plane.AnalyseCadDeviations(m_frame->Document(), nearest, farthest, kProfileCells, bins,
+                                                    counters, edges);
+    ASSERT_EQ(analysed, 1);
     EXPECT_EQ(bins[7 + 3], 1) << "a deviation of 1.5 in cells of 0.5";
     CurrentPcsSlot = 0;
     m_frame->ClearCadData();

@@ -150,7 +150,7 @@ TEST_F(CommandUpdatesTest, TheFullReadOutPutsAwayTheGraphicBarAndTheSmallReadOut
     EXPECT_FALSE(graphicBar.IsWindowVisible());
     EXPECT_TRUE(m_frame->m_FullDroBar.IsWindowVisible());
     EXPECT_EQ(CDroDlg::s_pActive, nullptr);
-    EXPECT_EQ(systemState.droOn, 0);
+    EXPECT_FALSE(m_frame->Machine().DroOn());
     m_frame->Settings().m_bResultsOnly = FALSE;
 
     m_frame->SendMessage(WM_COMMAND, CReadoutCommands::ID_TOGGLE_FULL_DRO);

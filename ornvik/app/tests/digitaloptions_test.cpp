@@ -14,13 +14,13 @@ protected:
         ASSERT_NE(Start(), nullptr);
     }
     void TearDown() override {
-        systemState.digitalIO.SetValue(0);
+        m_frame->Machine().DigitalIO().SetValue(0);
         AppTest::TearDown();
     }
 };
 
 TEST_F(DigitalOptionsTest, UntickingTheDeviceUnticksItsFunctionsAndOkStoresTheWord) {
-    systemState.digitalIO.SetValue(DigitalIOFlags::Installed | DigitalIOFlags::Active | DigitalIOFlags::SafeStage);
+    m_frame->Machine().DigitalIO().SetValue(DigitalIOFlags::Installed | DigitalIOFlags::Active | DigitalIOFlags::SafeStage);
     CModalResponderScope answer([](CModalRequest& request) {
         auto* dlg = dynamic_cast<CDigitalOptionsDlg*>(request.window);
         if (!dlg) return INT_PTR(IDCANCEL);
@@ -33,7 +33,7 @@ TEST_F(DigitalOptionsTest, UntickingTheDeviceUnticksItsFunctionsAndOkStoresTheWo
         return INT_PTR(IDCANCEL);
     });
     m_frame->SendMessage(WM_COMMAND, ID_DIGITAL_OPTIONS, 0);
-    const DigitalIOFlags& word = systemState.digitalIO;
+    const DigitalIOFlags& word = m_frame->Machine().DigitalIO();
     EXPECT_FALSE(word.TestBits(DigitalIOFlags::Installed | DigitalIOFlags::Active));
     EXPECT_TRUE(word.TestBits(DigitalIOFlags::IndexedFileList));
     EXPECT_TRUE(word.TestBits(DigitalIOFlags::SafeStage));
@@ -59,13 +59,13 @@ TEST_F(DigitalOptionsTest, SwitchingTheFunctionsOnWithoutADeviceSaysSoAndTurnsTh
     });
     m_frame->SendMessage(WM_COMMAND, ID_DIGITAL_OPTIONS, 0);
     EXPECT_EQ(shown, "The Digital I/O device failed to initialize.\n\nI/O services have been disabled.");
-    EXPECT_FALSE(systemState.digitalIO.TestBits(DigitalIOFlags::Installed));
+    EXPECT_FALSE(m_frame->Machine().DigitalIO().TestBits(DigitalIOFlags::Installed));
     EXPECT_TRUE(m_frame->Machine().m_workerThreads.empty());
     EXPECT_EQ(ProfileText("Digital Options", "9800"), "0");
 
     CModalResponderScope cancel([](CModalRequest&) { return INT_PTR(IDCANCEL); });
     m_frame->SendMessage(WM_COMMAND, ID_DIGITAL_OPTIONS, 0);
-    EXPECT_FALSE(systemState.digitalIO.TestBits(DigitalIOFlags::Installed)) << "Cancel changes nothing";
+    EXPECT_FALSE(m_frame->Machine().DigitalIO().TestBits(DigitalIOFlags::Installed)) << "Cancel changes nothing";
 }
 
 namespace {
@@ -111,7 +111,7 @@ TEST_F(DigitalOptionsTest, ProgramReadyShowsTheMessageFileOfEachIdFromTheSystemF
 }
 
 TEST_F(DigitalOptionsTest, ProgramReadyOffersTheStageMoveUntilTheStageInputIsSet) {
-    DigitalIOFlags& dio = systemState.digitalIO;
+    DigitalIOFlags& dio = m_frame->Machine().DigitalIO();
     dio.SetValue(DigitalIOFlags::Installed | DigitalIOFlags::Active | DigitalIOFlags::SafeStage |
                  DigitalIOFlags::StandbyScreen);
     CModalResponderScope answer([](CModalRequest&) { return INT_PTR(IDOK); });

@@ -19,7 +19,7 @@ protected:
         Report(0.0, 0.0, 0.0);  // the first report after start counts as zero
     }
     void TearDown() override {
-        systemState.droOn = 0;
+        m_frame->Machine().SetDroOn(false);
         m_frame->Machine().ShowDro();
         anglePrecision[toleranceColumn] = m_savedAnglePrecision;
         systemState.machineFlags.SetWord(0);
@@ -109,7 +109,7 @@ TEST_F(DroTest, WithMachineValuesAndAPartSystemAZeroStoresThePartCoordinate) {
 }
 
 TEST_F(DroTest, TheFullReadOutTakesThePlaceOfTheSmallOne) {
-    systemState.droOn = 0;
+    m_frame->Machine().SetDroOn(false);
     CDroDlg* dro = OpenDro();
     ASSERT_NE(dro, nullptr);
     systemState.machineFlags.SetBits(CMMflags::FullDro, true);
@@ -117,7 +117,7 @@ TEST_F(DroTest, TheFullReadOutTakesThePlaceOfTheSmallOne) {
     EXPECT_EQ(CDroDlg::s_pActive, nullptr);
     m_frame->SendMessage(WM_COMMAND, ID_VIEW_DRO, 0);
     EXPECT_EQ(CDroDlg::s_pActive, nullptr) << "kept closed";
-    EXPECT_FALSE(systemState.droOn);
+    EXPECT_FALSE(m_frame->Machine().DroOn());
 
     CFullDroDlg& bar = m_frame->m_FullDroBar;
     m_frame->ShowControlBar(&bar, TRUE, FALSE);

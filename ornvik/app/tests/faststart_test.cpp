@@ -52,7 +52,7 @@ protected:
     void TearDown() override {
         systemState.machineFlags.SetBits(CMMflags::FastStartMenus, false);
         fastStartRun = CFastStartRun{};
-        systemState.serialNumber.Empty();
+        if (m_frame) m_frame->Document().header.serialNumber.Empty();
         if (m_frame) m_frame->Program().m_ctrlRun = CCtrlRunState{};
         AppTest::TearDown();
     }
@@ -328,7 +328,7 @@ TEST_F(FastStartTest, AButtonStartsItsProgramWithTheSerialNumberInItsHeaderAndSa
     });
     EXPECT_EQ(m_frame->Document().programFileName, part);
     EXPECT_EQ(fastStartRun.autoSaveFileName, "HOUSING A12345678.OVK");
-    EXPECT_EQ(systemState.serialNumber, "A12345678");
+    EXPECT_EQ(m_frame->Document().header.serialNumber, "A12345678");
     // The serial-number header step (1072) of the program the run took as its master.
     CString headerSerial;
     for (int slot : {1, 2})

@@ -722,7 +722,8 @@ TEST_F(FcsTest, TheDetailsBrowseTheTableAndWrapAtBothEnds) {
     PcsTable[slot + 1].Reset();
     ++HighestPcsSlot;
     displayPrecision = 2;
-    for (int outside : {kPcsSlotCount, -1}) EXPECT_FALSE(CCoordSysDetails(m_frame->CoordSys().Host()).ShowPcs(S::kBrowsing, outside));
+    for (int outside : {kPcsSlotCount, -1})
+        EXPECT_FALSE(CCoordSysDetails(m_frame->CoordSys().Host(), m_frame->Document().pcs).ShowPcs(S::kBrowsing, outside));
     OnDialog([this](CWnd* dlg) -> INT_PTR {
         EXPECT_EQ(Read(dlg, S::IDC_CAPTION), "PCS No. : 9 (1) ");
         EXPECT_EQ(Read(dlg, S::IDC_GROUP), "PCS Vectors");

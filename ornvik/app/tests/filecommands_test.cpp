@@ -152,7 +152,7 @@ TEST_F(AppTest, ANewInspectionOpensTheReportHeaderWhoseAcceptStoresTheHeaderAndO
     ASSERT_TRUE(header);
     EXPECT_EQ(caption, CString("Inspection Report Header - Ornvik Version 1.0"));
     EXPECT_EQ(shownPart, CString("Bracket"));
-    EXPECT_EQ(systemState.partName, CString("Bracket 9"));
+    EXPECT_EQ(m_frame->Document().header.partName, CString("Bracket 9"));
     EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "Part Name"), CString("Bracket 9"));
     const ent_tp* field = m_frame->Document().GetProgramObject(1)->FindStep(1062);
     ASSERT_NE(field, nullptr);
@@ -174,7 +174,7 @@ TEST_F(AppTest, ANewInspectionOpensTheReportHeaderWhoseAcceptStoresTheHeaderAndO
         AfxPumpUntilIdle();
     }
     EXPECT_EQ(openDialogs, 1);
-    EXPECT_EQ(systemState.partName, CString("Bracket 9")) << "Cancel keeps the header";
+    EXPECT_EQ(m_frame->Document().header.partName, CString("Bracket 9")) << "Cancel keeps the header";
 }
 
 TEST_F(AppTest, ExitRightAfterOpeningAFileFromTheRecentListAsksNothing) {
@@ -234,7 +234,7 @@ TEST_F(AppTest, OpeningAProgramWithAChangedLinkedBlockAsksOnceAndReplacesTheBloc
         EXPECT_EQ(start->block.step.LibraryDate(), 250.0) << n;
     }
     EXPECT_EQ(program->GetLibraryBlockStart(0)->locked, 1) << "the refreshed block is locked";
-    EXPECT_EQ(systemState.libraryLock, 0);
+    EXPECT_EQ(m_frame->Document().libraryLock, 0);
 }
 
 TEST_F(AppTest, ReferencesToARefreshedLinkedBlockFollowItsNewCopies) {

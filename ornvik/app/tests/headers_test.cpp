@@ -28,12 +28,12 @@ class HeadersTest : public AutoRunFixture {
 protected:
     void SetUp() override {
         AutoRunFixture::SetUp();
-        m_saved = CurrentRunHeader();
+        m_saved = CurrentRunHeader(m_frame->Document().header);
         // A run header given up reopens the last file.
         m_header = SaveAs("Header.OVK");
     }
     void TearDown() override {
-        if (m_frame) StoreRunHeader(m_saved);
+        if (m_frame) StoreRunHeader(m_saved, m_frame->Document().header);
         AutoRunFixture::TearDown();
     }
 
@@ -160,7 +160,7 @@ TEST_F(HeadersTest, TheGaugeStudysOperatorAndTrialGoIntoBothHeadersAndItsButtonR
     }));
     EXPECT_TRUE(gaugeShown);
     EXPECT_EQ(status, CString("Study.OVK - (0 of 40 Completed)"));
-    EXPECT_EQ(systemState.operatorName, CString("Ann")) << "stored before the run";
+    EXPECT_EQ(m_frame->Document().header.operatorName, CString("Ann")) << "stored before the run";
     EXPECT_EQ(ProfileText(kSettings, "Note"), CString("Trial 2 of Part 1"));
 
     CString shownOperator, shownNote;
@@ -220,7 +220,7 @@ TEST_F(HeadersTest, UpdatePutsTheDateAndAcceptWritesTheFiveKeysUnderTheCaptionWi
         EXPECT_EQ(font.pixelSize(), 13);
     }
     EXPECT_TRUE(date == before || date == after) << date << " between " << before << " and " << after;
-    EXPECT_EQ(systemState.inspectionDate, date);
+    EXPECT_EQ(m_frame->Document().header.inspectionDate, date);
     EXPECT_EQ(ProfileText(kSettings, "Drawing Number"), CString("D-100"));
     EXPECT_EQ(ProfileText(kSettings, "Part Name"), CString("Bracket"));
     EXPECT_EQ(ProfileText(kSettings, "Serial Number"), CString("S-7"));
@@ -271,10 +271,10 @@ TEST_F(HeadersTest, TheSerialTypedForTheLastRunStaysAndOnlyAnEmptyOneTakesTheDat
     ASSERT_TRUE(db.LoadStoreProgramFile(true, true, path, false));
     for (const char* serial : {"S-41", ""}) {
         const CString expected = *serial ? serial : "1";
-        systemState.serialNumber = serial;
+        m_frame->Document().header.serialNumber = serial;
         CString report, run;
         ASSERT_TRUE(OpenReportHeader([&](CHeaderDialog& dlg) { report = Read(&dlg, CProgHeader::IDC_SERIAL); }));
-        systemState.serialNumber = serial;
+        m_frame->Document().header.serialNumber = serial;
         RunHeaders([&](CProgHeader& dlg) {
             run = Read(&dlg, CProgHeader::IDC_SERIAL);
             return IDCANCEL;

@@ -133,8 +133,8 @@ TEST_F(LibraryInsertTest, PatternsAndLinkedCopiesGoInAtTheirOffsetsWithTheirOwnN
             EXPECT_EQ(start->locked, 1);
             EXPECT_EQ(end->locked, 1);
         }
-        EXPECT_EQ(systemState.libraryLock, 0);
-        EXPECT_EQ(systemState.libraryReplay, 0);
+        EXPECT_EQ(m_frame->Document().libraryLock, 0);
+        EXPECT_EQ(m_frame->Document().libraryReplay, 0);
         EXPECT_EQ(systemState.generalFlags.TestBits(Bitflags::Metric), metricProgram) << "the program keeps its unit";
     }
 }

@@ -50,7 +50,7 @@ protected:
         m_frame->m_ProgramRun.m_pUserPromptDlg = m_frame->Machine().m_pTargetDlg = nullptr;
         GenMsgBox::CloseCurrent();
         systemState.machineFlags.SetWord(0);
-        systemState.digitalIO.SetValue(0);
+        m_frame->Machine().DigitalIO().SetValue(0);
         ResetPcsTable(false);
         AppTest::TearDown();
     }
@@ -245,7 +245,7 @@ TEST_F(MachineTest, TimersActOnceEach) {
     // The stage move of timer 31 only with digital I/O active and the safe stage on, and only once.
     m_frame->OnTimer(MainWnd::TIMER_STAGE_PROMPT);
     EXPECT_TRUE(m_frame->m_bStageMovePending);
-    systemState.digitalIO.SetValue(DigitalIOFlags::Installed | DigitalIOFlags::Active | DigitalIOFlags::SafeStage);
+    m_frame->Machine().DigitalIO().SetValue(DigitalIOFlags::Installed | DigitalIOFlags::Active | DigitalIOFlags::SafeStage);
     m_frame->OnTimer(MainWnd::TIMER_STAGE_PROMPT);
     EXPECT_FALSE(m_frame->m_bStageMovePending);
     m_frame->SetTimer(MainWnd::TIMER_STAGE_PROMPT, 5000);

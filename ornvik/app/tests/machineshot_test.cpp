@@ -42,8 +42,10 @@ protected:
         RunUntil([] { return false; }, 600);  // position reports
     }
     void TearDown() override {
-        systemState.droOn = 0;
-        if (m_frame) m_frame->Machine().ShowDro();
+        if (m_frame) {
+            m_frame->Machine().SetDroOn(false);
+            m_frame->Machine().ShowDro();
+        }
         systemState.machineFlags.SetWord(0);
         SimAppTest::TearDown();
     }

@@ -462,13 +462,13 @@ TEST_F(OptionPagesTest, AutoSensingGoesOffOnAnInterfaceWithoutDirections) {
 }
 
 TEST_F(OptionPagesTest, FullDroPutsTheSmallReadOutAway) {
-    systemState.droOn = 1;
+    m_frame->Machine().SetDroOn(true);
     m_frame->Machine().ShowDro();
     OnPage<Enh>(kEnhPage, [&](CPropertySheet&, Enh& page) {
         PressButton(&page, Enh::IDC_FULL_DRO);
         return IDOK;
     });
-    EXPECT_EQ(systemState.droOn, 0);
+    EXPECT_FALSE(m_frame->Machine().DroOn());
     EXPECT_FALSE(COrnvikApp::GetProfileBool("SYSTEM SETTINGS", "DRO On", true));
     EXPECT_TRUE(COrnvikApp::GetProfileBool("SYSTEM SETTINGS", "Full DRO", false));
     EXPECT_TRUE(systemState.machineFlags.TestBits(CMMflags::FullDro));

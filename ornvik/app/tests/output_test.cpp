@@ -38,15 +38,15 @@ protected:
         circle->block.circle.sizeMode = '6';
         circle->spcFlags.SetWord(0x1);
         program->steps->AddTail(circle);
-        systemState.operatorName = "SMITH";
-        systemState.serialNumber = "17";
-        systemState.inspectionTime = COleDateTime(2026, 3, 14, 10, 30, 0);
+        m_frame->Document().header.operatorName = "SMITH";
+        m_frame->Document().header.serialNumber = "17";
+        m_frame->Document().header.inspectionTime = COleDateTime(2026, 3, 14, 10, 30, 0);
     }
     void TearDown() override {
         if (m_frame) m_frame->Document().runStatus.Clear();
-        systemState.operatorName.Empty();
-        systemState.serialNumber.Empty();
-        systemState.inspectionTime = COleDateTime();
+        if (m_frame) m_frame->Document().header.operatorName.Empty();
+        if (m_frame) m_frame->Document().header.serialNumber.Empty();
+        if (m_frame) m_frame->Document().header.inspectionTime = COleDateTime();
         AppTest::TearDown();
     }
     static bool Enabled(MainWnd* frame, UINT id) {

@@ -339,7 +339,7 @@ TEST_F(QuickViewTest, TheMotionMapTestCountsEachProblemOfAPathOnce) {
         c.build(PathOf(*AddStep(program, kKindCircle, 1)));
         // The same stand-off as the current setting is within its own limit.
         standOff = 0.008;
-        CQuickView test;
+        CQuickView test(m_frame->Document().pcs, &m_frame->Document());
         EXPECT_EQ(test.CountMotionMapWarnings(), c.counted) << c.name;
         test.m_nVerbose = 1;
         EXPECT_EQ(test.RunMotionMapTest(), c.listed) << c.name;
@@ -449,7 +449,7 @@ TEST_F(QuickViewTest, TheOtherReportsListTheirTables) {
             lines = ListOf(r.window);
             return IDCANCEL;
         });
-        CQuickView view(m_frame);
+        CQuickView view(m_frame->Document().pcs, &m_frame->Document(), m_frame);
         view.m_nMode = CQuickView::kAutoPlanePoints;
         view.SetPointArray(points, 8, 5);
         view.SetUnitFactor(25.4);

@@ -54,10 +54,10 @@ protected:
         for (int k = 0; k < 3; ++k) point->block.point.point[k] = point->block.point.rawPoint[k] = point->location[k];
         point->SetTolerance('X', 2.9, 0.01, -0.01, 1, false);
         program->steps->AddTail(point);
-        systemState.partName = "Bracket 7";
+        m_frame->Document().header.partName = "Bracket 7";
     }
     void TearDown() override {
-        systemState.partName.Empty();
+        if (m_frame) m_frame->Document().header.partName.Empty();
         AppTest::TearDown();
     }
     // The command, with the print dialog answered by choosing the PDF file.
@@ -163,8 +163,8 @@ TEST_F(ReportCommandTest, TheCompanyNameAndTheWatermarkAppliedOnTheReportSetting
         PressButton(&sheet, IDOK);
     }));
     PrintCommand(ID_FILE_PRINT);
-    systemState.companyName.Empty();
-    systemState.ootMessageFlag = 0;
+    m_frame->Document().header.companyName.Empty();
+    m_frame->Document().reportState.ootMessageFlag = 0;
     const CString text = PdfText(m_pdf.c_str());
     for (const char* expected : {"Acme Gauging", "REJECTED PART"})
         EXPECT_NE(text.find(expected), CString::npos) << expected << "\n" << text;

@@ -55,8 +55,8 @@ protected:
         ASSERT_NE(Start(), nullptr);
     }
     void TearDown() override {
-        systemState.companyName.Empty();
-        systemState.ootMessageFlag = 0;
+        if (m_frame) m_frame->Document().header.companyName.Empty();
+        if (m_frame) m_frame->Document().reportState.ootMessageFlag = 0;
         AppTest::TearDown();
     }
     // The page alone in its sheet, from its menu item; messages on the way are kept.
@@ -156,7 +156,7 @@ TEST_F(ReportSettingsTest, ASymbolTheProfileCannotHoldIsNamedAndNothingIsWritten
     });
     EXPECT_FALSE(AfxGetProfile().HasKey("Tag Defaults", "PE Symbol"));
     EXPECT_FALSE(AfxGetProfile().HasKey(kSystem, "Rprt Comp Name"));
-    EXPECT_TRUE(systemState.companyName.IsEmpty());
+    EXPECT_TRUE(m_frame->Document().header.companyName.IsEmpty());
 }
 
 TEST_F(ReportSettingsTest, TheWatermarkTextIsEditableOnlyWithTheWatermarkAndApplyWritesEveryKey) {
@@ -191,8 +191,8 @@ TEST_F(ReportSettingsTest, TheWatermarkTextIsEditableOnlyWithTheWatermarkAndAppl
     for (const auto& n : numbers) EXPECT_EQ(profile.GetProfileInt(kSystem, n.key, -1), n.value) << n.key;
     EXPECT_EQ(profile.GetProfileString(kSystem, "Rprt Comp Name"), CString("Acme Gauging"));
     EXPECT_EQ(profile.GetProfileString(kSystem, "OOT Msg Text"), CString("REJECTED PART"));
-    EXPECT_EQ(systemState.companyName, CString("Acme Gauging"));
-    EXPECT_EQ(systemState.ootMessageFlag, 1);
+    EXPECT_EQ(m_frame->Document().header.companyName, CString("Acme Gauging"));
+    EXPECT_EQ(m_frame->Document().reportState.ootMessageFlag, 1);
     EXPECT_FALSE(m_frame->Document().reportState.summary);
 
     OnPage([&](CPropertySheet& sheet, CReportConfig& page) {
@@ -225,6 +225,6 @@ TEST_F(ReportSettingsTest, AmongTheSystemOptionsThePageKeepsWhatWasTypedAcrossTa
     QTest::keyClick(m_frame->GetSafeHwnd(), Qt::Key_F9);
     AfxPumpUntilIdle();
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(systemState.companyName, CString("Acme Gauging"));
+    EXPECT_EQ(m_frame->Document().header.companyName, CString("Acme Gauging"));
     EXPECT_EQ(AfxGetProfile().GetProfileInt(kSystem, "default page", -1), kReportPageIndex);
 }

@@ -4,6 +4,7 @@
 #include "framework/core/profile.h"
 #include "framework/gui/modal.h"
 #include "ornvik/machine/comp/lerrorfile.h"
+#include "ornvik/machine/comp/linearcomp.h"
 #include "ornvik/machine/comp/linearcompentry.h"
 #include "ornvik/model/systemstate.h"
 #include "apptest.h"
@@ -179,15 +180,15 @@ TEST_F(AppTest, LinearErrorTablesAreReadInModeOne) {
         ASSERT_NE(Start(), nullptr);
     }
 
-    ASSERT_EQ(systemState.errorTableX.GetSize(), 3);
+    ASSERT_EQ(linearComp.GetTable(0).GetSize(), 3);
     auto entry = [](const CObArray& t, int i) { return static_cast<const CLinearCompEntry*>(t.GetAt(i)); };
-    EXPECT_NEAR(entry(systemState.errorTableX, 1)->slope, 1.001, 1e-12);
-    EXPECT_NEAR(entry(systemState.errorTableX, 2)->slope, 1.002, 1e-12);
-    ASSERT_EQ(systemState.errorTableY.GetSize(), 2);
-    EXPECT_EQ(systemState.errorTableZ.GetSize(), 0);
+    EXPECT_NEAR(entry(linearComp.GetTable(0), 1)->slope, 1.001, 1e-12);
+    EXPECT_NEAR(entry(linearComp.GetTable(0), 2)->slope, 1.002, 1e-12);
+    ASSERT_EQ(linearComp.GetTable(1).GetSize(), 2);
+    EXPECT_EQ(linearComp.GetTable(2).GetSize(), 0);
 
     Close();
-    EXPECT_EQ(systemState.errorTableX.GetSize(), 0) << "freed at shutdown";
+    EXPECT_EQ(linearComp.GetTable(0).GetSize(), 0) << "freed at shutdown";
 }
 
 TEST_F(AppTest, ALinearErrorTableWithEqualNominalsIsRefusedWithAMessage) {
@@ -201,18 +202,18 @@ TEST_F(AppTest, ALinearErrorTableWithEqualNominalsIsRefusedWithAMessage) {
     });
     ASSERT_NE(Start(), nullptr);
     EXPECT_NE(shown.Find("X"), -1) << shown;
-    EXPECT_EQ(systemState.errorTableX.GetSize(), 0);
+    EXPECT_EQ(linearComp.GetTable(0).GetSize(), 0);
 }
 
 TEST_F(AppTest, DigitalOptionsGoBackWithTheirSwitches) {
     ASSERT_NE(Start(), nullptr);
-    systemState.digitalIO.SetValue(DigitalIOFlags::Installed | 0x5);
+    m_frame->Machine().DigitalIO().SetValue(DigitalIOFlags::Installed | 0x5);
     m_frame->Settings().ExchangeDigitalOptions(FALSE);
     EXPECT_EQ(ProfileText("Digital Options", "9800"), "1");
     EXPECT_EQ(ProfileText("Digital Options", "9801"), "0");
-    systemState.digitalIO.SetValue(0);
+    m_frame->Machine().DigitalIO().SetValue(0);
     m_frame->Settings().ExchangeDigitalOptions(TRUE);
-    EXPECT_EQ(systemState.digitalIO.GetValue(), DigitalIOFlags::Installed | 0x5);
+    EXPECT_EQ(m_frame->Machine().DigitalIO().GetValue(), DigitalIOFlags::Installed | 0x5);
 }
 
 TEST_F(AppTest, TheRackStateComesFromTheProbeSettingsAndGoesBack) {

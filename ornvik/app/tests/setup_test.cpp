@@ -38,7 +38,7 @@ class SetupTest : public AppTest {
 protected:
     void Command(UINT id) { m_frame->SendMessage(WM_COMMAND, id, 0); }
     void TearDown() override {
-        systemState.manualHomeSet = 0;
+        linearComp.SetHomeOffsetTaken(false);
         const double zero[3] = {0.0, 0.0, 0.0};
         linearComp.SetHomeOffset(zero);
         AppTest::TearDown();
@@ -219,11 +219,11 @@ TEST_F(SetupTest, AMachineWithoutDccInLinearModeTakesItsHomeOnceAtANewInspection
     m_frame->Machine().m_dMachinePosition[2] = 0.25;
     Command(ID_FILE_NEW);
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(systemState.manualHomeSet, 0) << "Escape sets nothing";
+    EXPECT_FALSE(linearComp.IsHomeOffsetTaken()) << "Escape sets nothing";
     answerWith = IDOK;
     Command(ID_FILE_NEW);
     EXPECT_EQ(shown, 2) << "asked again";
-    EXPECT_EQ(systemState.manualHomeSet, 1);
+    EXPECT_TRUE(linearComp.IsHomeOffsetTaken());
     const double* offset = linearComp.GetHomeOffset();
     EXPECT_EQ(offset[0], 1.5);
     EXPECT_EQ(offset[1], -2.0);

@@ -30,7 +30,7 @@ protected:
         p.WriteProfileDouble("SYSTEM SETTINGS", "Robot Stage X", kStage.x);
         p.WriteProfileDouble("SYSTEM SETTINGS", "Robot Stage Y", kStage.y);
         p.WriteProfileDouble("SYSTEM SETTINGS", "Robot Stage Z", kStage.z);
-        systemState.digitalIO.SetValue(DigitalIOFlags::Installed | DigitalIOFlags::Active |
+        m_frame->Machine().DigitalIO().SetValue(DigitalIOFlags::Installed | DigitalIOFlags::Active |
                                        DigitalIOFlags::StandbyScreen);
         m_frame->Machine().StartDigitalIO();
         ASSERT_EQ(m_frame->Machine().m_workerThreads.size(), 1u);
@@ -39,8 +39,8 @@ protected:
         if (m_frame) {
             m_frame->Machine().StopWorkerThreads();
             m_frame->Machine().CloseProgramReady();
+            m_frame->Machine().DigitalIO().SetValue(0);
         }
-        systemState.digitalIO.SetValue(0);
         SimMeasureTest::TearDown();
     }
     // Channels 8 to 10 as the board's port B shows them, bits 0 to 2.
@@ -73,17 +73,17 @@ protected:
 TEST_F(SimCellTest, MoveToStagePositionCrossesAtTheTopAndItsHoldClearsTheRunOutputs) {
     CModalResponderScope answer([](CModalRequest&) { return INT_PTR(IDOK); });  // message files not there
     StandAt({kStage.x + 0.4, kStage.y, kStage.z});
-    systemState.digitalIO.SetChannel(9, true);
+    m_frame->Machine().DigitalIO().SetChannel(9, true);
     size_t start = MoveLogSize();
     Command(ID_MOVE_TO_STAGE);
     AfxPumpUntilIdle();
-    EXPECT_FALSE(systemState.digitalIO.GetChannel(9)) << "the cycle-done output goes off first";
+    EXPECT_FALSE(m_frame->Machine().DigitalIO().GetChannel(9)) << "the cycle-done output goes off first";
     EXPECT_EQ(MoveLogSize(), start) << "0.4 from the stage: nothing moves";
     EXPECT_EQ(ReadyMessage(), 0u);
 
     const Vec from{kStage.x + 0.6, kStage.y, kStage.z};
     StandAt(from);
-    systemState.digitalIO.SetChannel(10, true);
+    m_frame->Machine().DigitalIO().SetChannel(10, true);
     ASSERT_TRUE(RunUntil([&] { return (Outputs() & 0x4u) != 0; }, 5000));
     start = MoveLogSize();
     Command(ID_MOVE_TO_STAGE);

@@ -51,7 +51,7 @@ protected:
         if (HasFatalFailure()) return;
         ASSERT_TRUE(m_sink.Create(nullptr, "cell", WS_OVERLAPPEDWINDOW, CRect(0, 0, 50, 50), nullptr, 0));
         m_cell.lock = &m_lock;
-        systemState.digitalIO.SetValue(DigitalIOFlags::Installed | DigitalIOFlags::Active);
+        m_frame->Machine().DigitalIO().SetValue(DigitalIOFlags::Installed | DigitalIOFlags::Active);
         ASSERT_TRUE(CDigitalIO::InitBoard(CDioBoard::Library()));
     }
     void TearDown() override {
@@ -60,7 +60,7 @@ protected:
         g_readFails = false;
         if (m_frame) m_frame->Document().runStatus.Clear();
         if (m_sink.IsWindow()) m_sink.DestroyWindow();
-        systemState.digitalIO.SetValue(0);
+        if (m_frame) m_frame->Machine().DigitalIO().SetValue(0);
         SimAppTest::TearDown();
     }
     void Inputs(unsigned lines) {
@@ -73,7 +73,7 @@ protected:
         return (m_sim.Core().dio.OutputLines() >> 8) & 0x7;
     }
     void StartPoller(const CDioBoard& board = CDioBoard::Library()) {
-        m_poller = new CDigitalIO(&m_sink, m_cell, m_frame->Document().runStatus, board);
+        m_poller = new CDigitalIO(&m_sink, m_cell, m_frame->Machine().DigitalIO(), m_frame->Document().runStatus, board);
         m_poller->Start();
     }
     // Lets the poller make that many more passes, then delivers what it posted.
@@ -101,9 +101,9 @@ TEST_F(SimDigitalTest, AStartRequestIsEvaluatedOnceWhileHeldAndAcceptedAnywhereW
     EXPECT_EQ(Take(), (std::vector<UINT>{2773, 10013})) << "held over many polls: one evaluation";
     Inputs(kFixture);
     Polls(3);
-    EXPECT_FALSE(systemState.digitalIO.TestBits(DigitalIOFlags::StartLatch)) << "released with the line";
+    EXPECT_FALSE(m_frame->Machine().DigitalIO().TestBits(DigitalIOFlags::StartLatch)) << "released with the line";
 
-    systemState.digitalIO.SetOption18(true);
+    m_frame->Machine().DigitalIO().SetOption18(true);
     Inputs(kStart | kFixture);
     Polls(3);
     EXPECT_EQ(Take(), (std::vector<UINT>{2773, 4})) << "the indexed file list loads by number";
@@ -119,7 +119,7 @@ TEST_F(SimDigitalTest, ARefusedStartSaysWhy) {
     m_cell.position[0] = 0.51;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.posted);
-        systemState.digitalIO.SetBits(DigitalIOFlags::SafeStage, c.safeStage);
+        m_frame->Machine().DigitalIO().SetBits(DigitalIOFlags::SafeStage, c.safeStage);
         Inputs(c.lines);
         Polls(3);
         EXPECT_EQ(Take(), std::vector<UINT>{c.posted});
@@ -143,23 +143,23 @@ TEST_F(SimDigitalTest, DuringARunStartIsIgnoredStopActsOnceAndSingleStepKeepsThe
     EXPECT_EQ(Take(), (std::vector<UINT>{10188, 2767})) << "held stop: once";
     Inputs(kFixture);
     Polls(2);
-    EXPECT_FALSE(systemState.digitalIO.TestBits(DigitalIOFlags::StopLatch));
+    EXPECT_FALSE(m_frame->Machine().DigitalIO().TestBits(DigitalIOFlags::StopLatch));
 
     {
         CSingleLock guard(&m_lock, true);
         m_cell.singleStep = true;
     }
-    systemState.digitalIO.SetOption31(false);
+    m_frame->Machine().DigitalIO().SetOption31(false);
     Inputs(0);
     Polls(5);
     EXPECT_EQ(Take(), std::vector<UINT>{}) << "no abort while stepping";
-    EXPECT_TRUE(systemState.digitalIO.TestBits(DigitalIOFlags::FixtureLatch));
+    EXPECT_TRUE(m_frame->Machine().DigitalIO().TestBits(DigitalIOFlags::FixtureLatch));
 
     {
         CSingleLock guard(&m_lock, true);
         m_cell.singleStep = false;
     }
-    systemState.digitalIO.SetOption31(false);
+    m_frame->Machine().DigitalIO().SetOption31(false);
     Polls(5);
     EXPECT_EQ(Take(), (std::vector<UINT>{10188, 2770}));
 }
@@ -168,8 +168,8 @@ TEST_F(SimDigitalTest, RemovingTheFixtureAfterTheRunClearsTheRunOutputs) {
     StartPoller();
     Inputs(kFixture);
     Polls(2);
-    systemState.digitalIO.SetChannel(9, true);
-    systemState.digitalIO.SetChannel(10, true);
+    m_frame->Machine().DigitalIO().SetChannel(9, true);
+    m_frame->Machine().DigitalIO().SetChannel(10, true);
     Polls(2);
     EXPECT_EQ(Outputs(), 0x7u) << "CMM Ready reads set without the safe stage";
     Inputs(0);
@@ -179,7 +179,7 @@ TEST_F(SimDigitalTest, RemovingTheFixtureAfterTheRunClearsTheRunOutputs) {
 }
 
 TEST_F(SimDigitalTest, CmmReadyFollowsTheDistanceToTheSafeStage) {
-    systemState.digitalIO.SetBits(DigitalIOFlags::SafeStage, true);
+    m_frame->Machine().DigitalIO().SetBits(DigitalIOFlags::SafeStage, true);
     const double stage[3] = {10.0, 12.0, 8.0};
     for (int i = 0; i < 3; ++i) m_cell.stage[i] = m_cell.position[i] = stage[i];
     StartPoller();
@@ -209,7 +209,7 @@ TEST_F(SimDigitalTest, AFailedReadActsOnNothingAndKeepsTheLastLines) {
     // The pass under way when the reads began to fail may still have read well.
     Polls(6);
     EXPECT_EQ(Take(), std::vector<UINT>{}) << "a failed read starts nothing";
-    EXPECT_EQ(systemState.digitalIO.GetValue() & 0xFF, kStop) << "the lines of the last good read";
+    EXPECT_EQ(m_frame->Machine().DigitalIO().GetValue() & 0xFF, kStop) << "the lines of the last good read";
     EXPECT_GE(m_poller->FailedReads(), 5);
     g_readFails = false;
     Polls(3);
@@ -230,7 +230,7 @@ TEST_F(SimDigitalTest, KillThreadEndsThePollerWithinAPass) {
 }
 
 TEST_F(SimDigitalTest, TheMainWindowStartsThePollerAndEndsRunsWithTheOutputs) {
-    systemState.digitalIO.SetValue(DigitalIOFlags::Installed | DigitalIOFlags::Active | DigitalIOFlags::OotMessage);
+    m_frame->Machine().DigitalIO().SetValue(DigitalIOFlags::Installed | DigitalIOFlags::Active | DigitalIOFlags::OotMessage);
     std::ofstream(SystemFolder() + "OotMsg.rtf") << "{\\rtf1 Parts out of tolerance\\par}";
     m_frame->Machine().StartDigitalIO();
     ASSERT_EQ(m_frame->Machine().m_workerThreads.size(), 1u);
@@ -271,7 +271,7 @@ TEST_F(SimDigitalTest, TheCellsMessagesReachTheProgramReadyWindowAndTheFixtureRe
 
     for (bool standby : {true, false}) {
         SCOPED_TRACE(standby);
-        systemState.digitalIO.SetValue(DigitalIOFlags::Installed | DigitalIOFlags::Active |
+        m_frame->Machine().DigitalIO().SetValue(DigitalIOFlags::Installed | DigitalIOFlags::Active |
                                        DigitalIOFlags::OotMessage | (standby ? DWORD(DigitalIOFlags::StandbyScreen) : 0u));
         m_frame->Machine().StartDigitalIO();
         Inputs(kStart);
@@ -303,7 +303,7 @@ TEST_F(SimDigitalTest, ADeviceThatFailsToStartTurnsTheOptionOffAndSaysSo) {
     m_frame->Machine().m_pDioBoard = &CDioBoard::Library();
     EXPECT_EQ(shown, "The Digital I/O device failed to initialize.\n\nI/O services have been disabled.");
     EXPECT_TRUE(m_frame->Machine().m_workerThreads.empty());
-    EXPECT_FALSE(systemState.digitalIO.TestBits(DigitalIOFlags::Installed));
+    EXPECT_FALSE(m_frame->Machine().DigitalIO().TestBits(DigitalIOFlags::Installed));
     EXPECT_EQ(ProfileText("Digital Options", "9800"), "0");
 }
 
@@ -376,7 +376,7 @@ TEST_F(SimDigitalTest, TheControlPanelShowsTheLinesAndTurnsTheOutputsByHand) {
 TEST_F(SimDigitalTest, AnInputNumberWithoutAProgramSaysSoAndLetsTheNextStartIn) {
     for (bool standby : {false, true}) {
         SCOPED_TRACE(standby);
-        systemState.digitalIO.SetValue(DigitalIOFlags::Installed | DigitalIOFlags::Active |
+        m_frame->Machine().DigitalIO().SetValue(DigitalIOFlags::Installed | DigitalIOFlags::Active |
                                        DigitalIOFlags::IndexedFileList | DigitalIOFlags::StartLatch |
                                        (standby ? DWORD(DigitalIOFlags::StandbyScreen) : 0u) | 5u | kFixture);
         std::vector<CString> said;
@@ -389,7 +389,7 @@ TEST_F(SimDigitalTest, AnInputNumberWithoutAProgramSaysSoAndLetsTheNextStartIn) 
         }
         ASSERT_FALSE(said.empty());
         EXPECT_EQ(said.front(), AfxFormatStringId(2774, 5));
-        EXPECT_FALSE(systemState.digitalIO.TestBits(DigitalIOFlags::StartLatch)) << "a new start is a new request";
+        EXPECT_FALSE(m_frame->Machine().DigitalIO().TestBits(DigitalIOFlags::StartLatch)) << "a new start is a new request";
         EXPECT_EQ(m_frame->Document().GetProgramObject(3), nullptr) << "the database is not kept";
         const CProgramReadyDlg* ready = m_frame->Machine().GetProgramReady();
         EXPECT_EQ(ready ? ready->GetMessageId() : 0u, standby ? 9806u : 0u) << "the standby screen";
@@ -416,7 +416,7 @@ TEST_F(SimDigitalTest, AStartWithTheNumberOfAnIndexedProgramOpensItAndRunsIt) {
     ASSERT_EQ(m_frame->Program().SaveCtrlFileDb(), 1);
     m_frame->Document().DeleteProgramObject(3);
 
-    systemState.digitalIO.SetValue(DigitalIOFlags::Installed | DigitalIOFlags::Active | DigitalIOFlags::IndexedFileList);
+    m_frame->Machine().DigitalIO().SetValue(DigitalIOFlags::Installed | DigitalIOFlags::Active | DigitalIOFlags::IndexedFileList);
     std::vector<CString> asked;
     bool headerAsked = false;
     CModalResponderScope answer([&](CModalRequest& r) {
@@ -486,13 +486,13 @@ TEST_F(SimDigitalTest, TheMessageCenterShowsItsErrorUntilTheErrorIsCleared) {
 // fixture in place again, so taking the part off afterwards is the removal that ends the message.
 TEST_F(SimDigitalTest, AfterARunThePollerSeesTheFixtureTakenOffAndEndsTheOotMessage) {
     CModalResponderScope answer([](CModalRequest&) { return INT_PTR(IDOK); });  // message files not there
-    systemState.digitalIO.SetValue(DigitalIOFlags::Installed | DigitalIOFlags::Active | DigitalIOFlags::OotMessage |
+    m_frame->Machine().DigitalIO().SetValue(DigitalIOFlags::Installed | DigitalIOFlags::Active | DigitalIOFlags::OotMessage |
                                    DigitalIOFlags::StandbyScreen);
     auto shown = [&] {
         const CProgramReadyDlg* dlg = m_frame->Machine().GetProgramReady();
         return dlg ? dlg->GetMessageId() : 0u;
     };
-    auto fixtureLatched = [] { return systemState.digitalIO.TestBits(DigitalIOFlags::FixtureLatch) != 0; };
+    auto fixtureLatched = [this] { return m_frame->Machine().DigitalIO().TestBits(DigitalIOFlags::FixtureLatch) != 0; };
     m_frame->Machine().StartDigitalIO();
     Inputs(kFixture);
     ASSERT_TRUE(RunUntil(fixtureLatched, 10000));

@@ -59,7 +59,7 @@ protected:
     }
     void TearDown() override {
         fastStartRun = CFastStartRun{};
-        systemState.serialNumber.Empty();
+        if (m_frame) m_frame->Document().header.serialNumber.Empty();
         SimMeasureTest::TearDown();
     }
     // Over the safe height to the touch's start, each corner an intermediate point, then the measuring move.
@@ -235,7 +235,7 @@ TEST_F(SimFastStartTest, AButtonSetUpWithTheToolsRunsWithItsSerialNumberAndItsCo
         if (dynamic_cast<CProgHeader*>(r.window)) {
             ++runHeaders;
             startedName = fastStartRun.autoSaveFileName;
-            startedSerial = systemState.serialNumber;
+            startedSerial = m_frame->Document().header.serialNumber;
             startedHeader = HeaderSerial(m_frame->Document().GetProgramObject(2));
             if (startedHeader.IsEmpty()) startedHeader = HeaderSerial(m_frame->Document().GetProgramObject(1));
             return IDOK;

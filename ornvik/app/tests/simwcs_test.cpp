@@ -27,7 +27,7 @@ protected:
         PcsTable[kTableSlot].origin[0] = 14.0;
         PcsTable[kTableSlot].origin[1] = 12.0;
         PcsTable[kTableSlot].SetComplete();
-        ASSERT_TRUE(RotaryWcs.EstablishFromPcs(kTableSlot, 2));
+        ASSERT_TRUE(RotaryWcs.EstablishFromPcs(m_frame->Document().pcs, kTableSlot, 2));
         systemState.machineFlags.SetBits(CMMflags::RotaryAxis | CMMflags::AutoIpAvailable, true);
         m_frame->Settings().m_dIpGeneration = 0.1;
         // The taught line the first intermediate point leaves: the machine's Z axis.

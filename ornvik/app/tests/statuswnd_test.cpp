@@ -117,8 +117,7 @@ TEST_F(StatusWndTest, TheStatusLineSumsUpTheMeasuringState) {
         {9, 'P', 2, Bitflags::Metric, 1, DisplayMode::Full, true, 4, TRUE, TRUE,
          "Current Status: *** Probe Disabled ***"},
     };
-    CFeatureHost* previous = GetFeatureHost();
-    SetFeatureHost(&host);
+    status->SetDocument(host);
     const DWORD generalFlags = systemState.generalFlags.GetWord();
     const BYTE tolerancing = systemState.tolerancingOn;
     for (const auto& c : cases) {
@@ -134,7 +133,7 @@ TEST_F(StatusWndTest, TheStatusLineSumsUpTheMeasuringState) {
         m_frame->m_bProbeDisabled = c.probeDisabled;
         EXPECT_EQ(status->GetStatusLine(), CString(c.line)) << c.line;
     }
-    SetFeatureHost(previous);
+    status->SetDocument(m_frame->Document());
     systemState.generalFlags.SetWord(generalFlags);
     systemState.tolerancingOn = tolerancing;
     PcsTable[9].Reset();

@@ -31,9 +31,9 @@ protected:
         m_savedOptions = systemState.machineFlags.GetWord();
         if (!Program().steps || Program().steps->IsEmpty()) m_frame->AddFeature(NewHeaderStep());
         m_frame->Document().programFileName = "/parts/PART7.OVK";
-        systemState.operatorName = "ANN";
-        systemState.serialNumber = "S9";
-        systemState.headerText1 = "F1";
+        m_frame->Document().header.operatorName = "ANN";
+        m_frame->Document().header.serialNumber = "S9";
+        m_frame->Document().header.headerText1 = "F1";
     }
     // The results window's fixture program under the name: 13 characteristics, one in zone 2 and two out
     // of tolerance.
@@ -136,9 +136,9 @@ TEST_F(TrackerHostTest, ARunCountsAlikeWithTheResultsShownHiddenOrFiltered) {
         ASSERT_TRUE(steps && steps->steps);
         for (POSITION pos = steps->steps->GetHeadPosition(); pos;)
             m_frame->Program().OutputFeature(static_cast<ent_tp*>(steps->steps->GetNext(pos)), 0, false);
-        systemState.digitalIO.SetChannel(10, false);
+        m_frame->Machine().DigitalIO().SetChannel(10, false);
         m_frame->Machine().SetCycleDoneOutputs();
-        EXPECT_NE(systemState.digitalIO.GetChannel(10), 0u) << "out-of-tolerance line, " << s;
+        EXPECT_NE(m_frame->Machine().DigitalIO().GetChannel(10), 0u) << "out-of-tolerance line, " << s;
         EXPECT_EQ(CDocumentListing(m_frame->Document()).OutOfToleranceCount(), 2) << "the watermark's count, " << s;
         m_frame->AddTrackerRecord();
     }
@@ -191,10 +191,10 @@ TEST_F(TrackerHostTest, ARunCountsItsOutOfToleranceCircleWithTheResultsHiddenOrF
         const CTrackerAttrib* r = db->RecordAt(records - 1);
         EXPECT_EQ(r->m_totalAttributes, 3) << "the size and the centre's X and Y";
         EXPECT_EQ(r->m_ootCount, 1);
-        EXPECT_NE(systemState.digitalIO.GetChannel(10), 0u) << "the run's end";
-        systemState.digitalIO.SetChannel(10, false);
+        EXPECT_NE(m_frame->Machine().DigitalIO().GetChannel(10), 0u) << "the run's end";
+        m_frame->Machine().DigitalIO().SetChannel(10, false);
         m_frame->Machine().SetCycleDoneOutputs();
-        EXPECT_NE(systemState.digitalIO.GetChannel(10), 0u) << "the cell's cycle done";
+        EXPECT_NE(m_frame->Machine().DigitalIO().GetChannel(10), 0u) << "the cell's cycle done";
         const CString printed = PrintedText(c.hidden ? "tracker-hidden" : "tracker-filtered");
         EXPECT_NE(printed.find("REJECTED PART"), CString::npos) << printed;
     }

@@ -182,7 +182,7 @@ TEST_F(WcsClearanceTest, TheWcsCommandRefusesWithoutACompletePcsAndWarnsBeforeRe
     EXPECT_EQ(dialogs, 0);
 
     CurrentPcsSlot = 9;
-    ASSERT_TRUE(RotaryWcs.EstablishFromPcs(10, 0));
+    ASSERT_TRUE(RotaryWcs.EstablishFromPcs(m_frame->Document().pcs, 10, 0));
     m_messages.clear();
     Command(ID_WCS_SETUP);
     ASSERT_EQ(m_messages.size(), 1u);
@@ -292,7 +292,7 @@ TEST_F(WcsClearanceTest, TheRunReplaysTheWcsStepsFromTheSlotOfTheNumber) {
 
 TEST_F(WcsClearanceTest, TheReadOutTaughtPointsAndTargetsTurnAboutTheRotaryAxis) {
     // The rotary axis along machine Z through (1, 2, 3).
-    ASSERT_TRUE(RotaryWcs.EstablishFromPcs(9, 2));
+    ASSERT_TRUE(RotaryWcs.EstablishFromPcs(m_frame->Document().pcs, 9, 2));
     CurrentPcsSlot = 0;
     systemState.machineFlags.SetWord(CMMflags::RotaryAxis | CMMflags::AutoIpAvailable);
     m_frame->Settings().m_dIpGeneration = 0.1;

@@ -57,7 +57,7 @@ public:
     }
     bool RecallFeature(int number, int mode) override {
         recalls.push_back({number, mode});
-        CRecall(*this, runStatus).RecallFeature(number, mode);
+        CRecall(*this, *this).RecallFeature(number, mode);
         return true;
     }
     void ApplyConstruction(ent_tp* record, bool recordSources) override {
@@ -242,7 +242,7 @@ protected:
 
     FakeConstructHost host;
     CMeasuring measuring{host, host, host};
-    CConstructing constructing{host, host};
+    CConstructing constructing{host, host, host};
     int lastNumber = 0;
     std::vector<std::unique_ptr<ent_tp>> masters;
 };

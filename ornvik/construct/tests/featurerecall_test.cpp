@@ -34,7 +34,7 @@ protected:
             PressButton(d, IDCANCEL);
             return IDCANCEL;
         });
-        R dialog(nullptr, &host);
+        R dialog(host.pcs, nullptr, &host, &host, &host);
         dialog.SetRange(1, lastNumber, 1409);
         EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     }

@@ -32,7 +32,7 @@ TEST_F(FeatureRecallShotTest, TheDialogOnACircle) {
         EXPECT_TRUE(w->grab().toImage().save(path)) << path.toStdString();
         return IDCANCEL;
     });
-    CFeatureRecall dialog(nullptr, &host);
+    CFeatureRecall dialog(host.pcs, nullptr, &host, &host, &host);
     dialog.SetRange(1, lastNumber, 1409);
     dialog.DoModal();
     EXPECT_NE(tangent.Find("1.5"), -1) << tangent.c_str();

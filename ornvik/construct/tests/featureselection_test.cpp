@@ -79,7 +79,7 @@ protected:
     // The dialog opened on the fixture; test runs on it after its initialisation.
     template <class F>
     INT_PTR Run(F test, bool jump = false) {
-        CFeatureSelection dialog(selection, idle);
+        CFeatureSelection dialog(selection, host.pcs, idle);
         dialog.m_nPcsCount = 1;
         dialog.m_bJumpMode = jump;
         CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {

@@ -49,7 +49,7 @@ protected:
     ent_tp* Recall(const ent_tp* source, int mode = 0, int choice = kRecallNoChoice) {
         const int before = StepCount();
         host.lastFeatureNumber = std::int16_t(std::max<int>(host.lastFeatureNumber, lastNumber));
-        CRecall(host, host.runStatus).RecallFeature(source->featureNumber, mode, choice);
+        CRecall(host, host).RecallFeature(source->featureNumber, mode, choice);
         lastNumber = host.lastFeatureNumber;
         return StepCount() > before ? LastStep() : nullptr;
     }

@@ -43,7 +43,7 @@ protected:
             PressButton(entry, IDOK);
             return IDOK;
         });
-        RecallPcsBaseComponents(host, host.runStatus);
+        RecallPcsBaseComponents(host, host);
         return StepCount() > before ? LastStep() : nullptr;
     }
     view_tp saved;
@@ -109,7 +109,7 @@ TEST_F(RecallPcsTest, TheRunReplaysARecordedPlaneWithoutAsking) {
     const int before = StepCount(), completed = host.stepsCompleted;
     host.runStatus.Start(1);
     masterStep = &master;
-    RecallPcsBaseComponents(host, host.runStatus);
+    RecallPcsBaseComponents(host, host);
     host.runStatus.Clear();
     masterStep = nullptr;
     ASSERT_EQ(StepCount(), before + 1);

@@ -46,7 +46,7 @@ TEST_F(FitTest, CircleCentreLiesInThePlaneOfTheSystem) {
     std::vector<double> hits = CircleXY(1.0, 2.0, 5.0, 0.75, {10, 130, 250});
     double radius, centre[3];
     char plane = 0;
-    ASSERT_EQ(FitCircle(View(hits), radius, centre, -1, plane), 1);
+    ASSERT_EQ(FitCircle(View(hits), radius, centre, 9, plane), 1);
     EXPECT_EQ(plane, '2');
     EXPECT_NEAR(radius, 0.75, 1e-14);
     McsToPcs(centre, centre, 9, 1);

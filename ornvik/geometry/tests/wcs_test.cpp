@@ -29,11 +29,14 @@ protected:
         AfxSetProfile(kOrnvikRegistryRoot, "Ornvik");
         AfxGetProfile().DeleteSection("WCS");
         ResetPcsTable(false);
+        table.Reset(false);
     }
     void TearDown() override {
         ResetPcsTable(false);
         RotaryWcs = wcs_tp();
     }
+
+    CPcsTable table;
 };
 
 TEST(WcsRotateTest, TurnsRightHandedAboutTheLineAtAnyScale) {
@@ -112,7 +115,7 @@ TEST_F(WcsTest, AnEmptyProfileSectionLoadsAsTheMachineXAxisAndActivates) {
 }
 
 TEST_F(WcsTest, EstablishedFromASlotItComesBackFromTheProfile) {
-    view_tp& pcs = PcsTable[9];
+    view_tp& pcs = table.records[9];
     const double c = std::cos(0.3), s = std::sin(0.3);
     const double axes[3][3] = {{2 * c, 2 * s, 0}, {-s, c, 0}, {0, 0, 1}};  // row X not yet unit
     for (int i = 0; i < 3; ++i) {
@@ -120,7 +123,7 @@ TEST_F(WcsTest, EstablishedFromASlotItComesBackFromTheProfile) {
         for (int j = 0; j < 3; ++j) pcs.axes[i][j] = axes[i][j];
     }
     RotaryWcs.angleOffset = 2.5;
-    ASSERT_TRUE(RotaryWcs.EstablishFromPcs(9, 1));
+    ASSERT_TRUE(RotaryWcs.EstablishFromPcs(table, 9, 1));
     EXPECT_EQ(RotaryWcs.active, 1);
     EXPECT_EQ(RotaryWcs.sourceSlot, 9);
     EXPECT_NEAR(RotaryWcs.matrix[0][0], c, 1e-15);
@@ -139,10 +142,10 @@ TEST_F(WcsTest, EstablishedFromASlotItComesBackFromTheProfile) {
 }
 
 TEST_F(WcsTest, AnUnknownSlotOrRowChangesNothing) {
-    RotaryWcs.EstablishFromPcs(0, 2);
+    RotaryWcs.EstablishFromPcs(table, 0, 2);
     AfxGetProfile().DeleteSection("WCS");
     for (const auto& [slot, row] : {std::pair{-1, 0}, {405, 0}, {9, -1}, {9, 3}}) {
-        EXPECT_FALSE(RotaryWcs.EstablishFromPcs(slot, row)) << slot << " " << row;
+        EXPECT_FALSE(RotaryWcs.EstablishFromPcs(table, slot, row)) << slot << " " << row;
         EXPECT_EQ(RotaryWcs.sourceSlot, 0);
         EXPECT_EQ(RotaryWcs.axisRow, 2);
     }

@@ -549,7 +549,7 @@ TEST_F(GraphicWinTest, TheExtentsFollowTheProgramAsFeaturesAreAppendedAndChanged
     MainObject& program = *m_host.program;
     auto expectWhole = [&](const char* what) {
         double lo[3], hi[3];
-        program.GetExtents(lo, hi, 0);
+        program.GetExtents(nullptr, lo, hi, 0);
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(m_win.m_ExtentMin[i], lo[i]) << what << " " << i;
             EXPECT_EQ(m_win.m_ExtentMax[i], hi[i]) << what << " " << i;

@@ -29,6 +29,9 @@ double Divided(double value, double slope, double unchanged) { return slope == 0
 CLinearComp::CLinearComp(CObArray& tableX, CObArray& tableY, CObArray& tableZ, int& homeOffsetTaken)
     : m_tables{&tableX, &tableY, &tableZ}, m_homeOffsetTaken(homeOffsetTaken) {}
 
+CLinearComp::CLinearComp()
+    : m_tables{&m_ownTables[0], &m_ownTables[1], &m_ownTables[2]}, m_homeOffsetTaken(m_ownHomeOffsetTaken) {}
+
 BOOL CLinearComp::LoadTables(const CLinearErrorFile& file, CString& message) {
     std::vector<CLinearCompEntry> axes[3];
     for (int a = 0; a < 3; ++a) {

@@ -10,6 +10,8 @@ class CLinearComp {
 public:
     // Works on three tables of CLinearCompEntry and on the flag that says the home offset was taken.
     CLinearComp(CObArray& tableX, CObArray& tableY, CObArray& tableZ, int& homeOffsetTaken);
+    // Works on tables and a flag of its own.
+    CLinearComp();
     CLinearComp(const CLinearComp&) = delete;
     CLinearComp& operator=(const CLinearComp&) = delete;
 
@@ -27,17 +29,20 @@ public:
     void SetHomeOffset(const double offset[3]);
     const double* GetHomeOffset() const { return m_homeOffset; }
     bool IsHomeOffsetTaken() const { return m_homeOffsetTaken != 0; }
+    void SetHomeOffsetTaken(bool taken) { m_homeOffsetTaken = taken ? 1 : 0; }
 
     const CObArray& GetTable(int axis) const { return *m_tables[axis]; }
     static double MapForward(const CObArray& table, double v);
     static double MapInverse(const CObArray& table, double v);
 
 private:
+    CObArray m_ownTables[3];
+    int m_ownHomeOffsetTaken = 0;
     CObArray* m_tables[3];
     int& m_homeOffsetTaken;
     double m_homeOffset[3] = {0.0, 0.0, 0.0};
 };
 
-// The main program's one compensation, over the tables and the manual-home flag of its program-wide state
-// (in ornvik_machine_comp; the error table library alone does not define it).
+// The main program's one compensation, with its own tables and manual-home flag (in ornvik_machine_comp; the
+// error table library alone does not define it).
 extern CLinearComp linearComp;

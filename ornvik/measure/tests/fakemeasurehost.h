@@ -62,8 +62,6 @@ public:
     CCoordSysForMeasure& CoordSys() override { return *this; }
     CConstructForMeasure& Construct() override { return *this; }
     const CHitSettingsForMeasure& HitSettings() const override { return *this; }
-    CFeatureHost& GetFeatureHost() override { return *this; }
-    CInspectionDocument& Document() override { return *this; }
     int GetCurrentStylusType() const override { return stylusType; }
     int GetCurrentStylusNumber() const override { return 1; }
     double GetCurrentTipRadius() const override { return tipRadius; }

@@ -62,7 +62,7 @@ protected:
         db.SetCurrent(stylus);
         host.tipRadius = kTip;
         // The part's windows need the application the fixture starts.
-        measurePart = std::make_unique<CMeasurePart>(host);
+        measurePart = std::make_unique<CMeasurePart>(host, host);
         part().SetMachine(host);
         part().SetStylusSetup(host);
         part().SetProgram(host);
@@ -70,7 +70,6 @@ protected:
         part().SetCoordSys(host);
         part().SetConstruct(host);
         part().SetHitSettings(host);
-        part().SetDocument(host);
     }
     void TearDown() override {
         measurePart.reset();

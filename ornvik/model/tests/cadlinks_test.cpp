@@ -54,7 +54,7 @@ TEST_F(CadModelTest, TheImportStepContributesTheModelBox) {
     import->block.step.stepCode = kStepCadImport;
     program.steps->AddTail(import);
     double lo[3], hi[3];
-    ASSERT_TRUE(program.ComputeExtents(lo[0], hi[0], lo[1], hi[1], lo[2], hi[2], 0, false));
+    ASSERT_TRUE(program.ComputeExtents(&host, lo[0], hi[0], lo[1], hi[1], lo[2], hi[2], 0, false));
     ExpectPlateBox(lo, hi);
 
     auto* far = new ent_tp;
@@ -62,10 +62,10 @@ TEST_F(CadModelTest, TheImportStepContributesTheModelBox) {
     far->method = 'M';
     far->block.point.point[0] = 50.0;
     program.steps->AddTail(far);
-    ASSERT_TRUE(program.ComputeExtents(lo[0], hi[0], lo[1], hi[1], lo[2], hi[2], -1, false));
+    ASSERT_TRUE(program.ComputeExtents(&host, lo[0], hi[0], lo[1], hi[1], lo[2], hi[2], -1, false));
     ExpectPlateBox(lo, hi);
     IwExtent3d extent;
-    program.GetExtents(extent, 0, false);
+    program.GetExtents(&host, extent, 0, false);
     EXPECT_NEAR(extent.GetMax().x(), 50.0, 1e-12);
 }
 }  // namespace
@@ -87,15 +87,15 @@ TEST_F(CadModelTest, ReplayingTheImportStepSwapsTheListedFaces) {
     import.CreateDataArray();
     import.attributes->AddAttribValue(kKeyCadFaceSwap, 0.0);
     const IwVector3d before = FirstFaceNormal(*m_breps[0]);
-    import.ApplyCadFaceUVSwaps();
+    import.ApplyCadFaceUVSwaps(host);
     const IwVector3d after = FirstFaceNormal(*m_breps[0]);
     EXPECT_NEAR(before.Dot(after), -1.0, 1e-9);
 
     import.attributes->AddAttribValue(kKeyCadFaceSwap, 1e9);  // names no face
-    import.ApplyCadFaceUVSwaps();
+    import.ApplyCadFaceUVSwaps(host);
     EXPECT_NEAR(FirstFaceNormal(*m_breps[0]).Dot(before), 1.0, 1e-9);
     import.block.step.stepCode = 951;
-    import.ApplyCadFaceUVSwaps();
+    import.ApplyCadFaceUVSwaps(host);
     EXPECT_NEAR(FirstFaceNormal(*m_breps[0]).Dot(before), 1.0, 1e-9);
 }
 }  // namespace
@@ -109,10 +109,10 @@ TEST_F(CadModelTest, KernelCylinderAndPlaneFromTheStoredGeometry) {
     c.axisEnd[0] = 1.0;
     c.axisEnd[2] = 2.0;
     c.radius = 0.5;
-    EXPECT_EQ(cylinder.MakeKernelCylinder(), nullptr);  // no kernel context yet
+    EXPECT_EQ(cylinder.MakeKernelCylinder(host), nullptr);  // no kernel context yet
 
     host.kernelContext = &m_context;
-    std::unique_ptr<IwCylinder> kernel(cylinder.MakeKernelCylinder());
+    std::unique_ptr<IwCylinder> kernel(cylinder.MakeKernelCylinder(host));
     ASSERT_TRUE(kernel);
     EXPECT_NEAR(kernel->GetBotRadius(), 0.5, 1e-12);
     EXPECT_NEAR(kernel->GetHeight(), 2.0, 1e-12);
@@ -123,12 +123,12 @@ TEST_F(CadModelTest, KernelCylinderAndPlaneFromTheStoredGeometry) {
     plane.kind = kKindPlane;
     plane.block.plane.point[2] = 5.0;
     plane.block.plane.normal[1] = -2.0;
-    std::unique_ptr<IwPlane> flat(plane.MakeKernelPlane());
+    std::unique_ptr<IwPlane> flat(plane.MakeKernelPlane(host));
     ASSERT_TRUE(flat);
     EXPECT_NEAR(std::fabs(flat->GetPlacement().GetZAxis().y()), 1.0, 1e-12);
     EXPECT_NEAR(flat->GetPlacement().GetOrigin().z(), 5.0, 1e-12);
     plane.block.plane.normal[1] = 0.0;
-    EXPECT_EQ(plane.MakeKernelPlane(), nullptr);
+    EXPECT_EQ(plane.MakeKernelPlane(host), nullptr);
     host.kernelContext = nullptr;
 }
 
@@ -200,7 +200,7 @@ protected:
     }
     void AddDeviation(double d) { AddHit(2.0, 1.5, 2.0 + d); }
     int Analyse() {
-        return m_feature.AnalyseCadDeviations(m_nearest, m_farthest, kProfileCells, m_bins, m_counters, m_edges);
+        return m_feature.AnalyseCadDeviations(host, m_nearest, m_farthest, kProfileCells, m_bins, m_counters, m_edges);
     }
 
     Stylus_tp m_stylus;

@@ -186,7 +186,7 @@ TEST_F(FeatGeometryTest, SlotWebOrStep) {
         f.kind = kKindSlot;
         AddHit(f, 0.0, 0.0, 0.0);
         AddHit(f, 1.0, 0.0, 0.0);
-        ASSERT_TRUE(f.ClassifySlotWeb());
+        ASSERT_TRUE(f.ClassifySlotWeb(host.pcs));
         EXPECT_EQ(f.attributes->GetAttribInt(kKeySlotKind, 0), k.kind) << k.first << k.second;
         EXPECT_EQ(static_cast<hit_tp*>(f.hits->GetHead())->direction, k.first);
         EXPECT_EQ(static_cast<hit_tp*>(f.hits->GetTail())->direction, k.second);
@@ -198,7 +198,7 @@ TEST_F(FeatGeometryTest, SlotWebOrStep) {
     f.kind = kKindSlot;
     AddHit(f, 0.0, 0.0, 0.0);
     AddHit(f, 1.0, 0.0, 0.0);
-    ASSERT_TRUE(f.ClassifySlotWeb());
+    ASSERT_TRUE(f.ClassifySlotWeb(host.pcs));
     EXPECT_NEAR(f.block.slot.span[0], -0.8, 1e-12);
     EXPECT_NEAR(f.block.slot.centre[0], 0.5, 1e-12);
     EXPECT_NEAR(f.location[0], 0.5, 1e-12);
@@ -206,7 +206,7 @@ TEST_F(FeatGeometryTest, SlotWebOrStep) {
     ent_tp single;
     single.kind = kKindSlot;
     AddHit(single, 0.0, 0.0, 0.0);
-    EXPECT_FALSE(single.ClassifySlotWeb());
+    EXPECT_FALSE(single.ClassifySlotWeb(host.pcs));
     EXPECT_EQ(single.attributes, nullptr);
 }
 

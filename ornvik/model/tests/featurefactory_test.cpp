@@ -187,7 +187,7 @@ TEST_F(FactoryTest, DegenerateGeometryIsRefusedBeforeCounting) {
 
 TEST_F(FactoryTest, CommonCreationSteps) {
     systemState.generalFlags = Bitflags::Metric | Bitflags::LMC;
-    systemState.libraryLock = 1;
+    host.libraryLock = 1;
     systemState.tolFormatDefault = 2;
     CircleParams c = Circle('M', nullptr);
     c.kind = kKindThread;
@@ -344,7 +344,7 @@ TEST_F(FactoryTest, TaughtMotionPath) {
 }
 
 TEST_F(FactoryTest, AddFeatureAppendsOrInserts) {
-    systemState.libraryLock = 1;
+    host.libraryLock = 1;
     ent_tp* first = AddFeature(host, NewHeaderRecord(host));
     ASSERT_NE(first, nullptr);
     MainObject* program = host.GetProgramObject(1);

@@ -196,7 +196,7 @@ TEST_F(FileCommandsTest, TheBusyCursorShowsOverTheReadingOfTheFileAndNeverOverAQ
 TEST_F(FileCommandsTest, AnOpenedProgramGivesItsHeaderAndModes) {
     OnNew(host, ID_NEW_INSPECTION);
     MainObject* program = host.GetProgramObject(1);
-    program->SetHeaderField(1061, "DRW-7", 1, false);
+    program->SetHeaderField(1061, "DRW-7", false);
     program->StoreSystemDefaults();
     double a[3] = {1.0, 2.0, 3.0}, up[3] = {0.0, 0.0, 1.0};
     Bitflags metric;
@@ -209,7 +209,7 @@ TEST_F(FileCommandsTest, AnOpenedProgramGivesItsHeaderAndModes) {
     systemState.generalFlags = Bitflags::Bilateral;
     AfxGetProfile().WriteProfileString("File Locations", "Last Insp", "");
     ASSERT_TRUE(OnFileOpen(host, ID_FILE_MRU_FILE1));
-    EXPECT_EQ(systemState.drawingNumber, "DRW-7");
+    EXPECT_EQ(host.header.drawingNumber, "DRW-7");
     EXPECT_TRUE(systemState.generalFlags.TestBits(Bitflags::Metric));
     EXPECT_TRUE(systemState.generalFlags.TestBits(Bitflags::SystemDefaults));
     EXPECT_EQ(AfxGetProfile().GetProfileString("File Locations", "Last Insp", ""), Inspection("header.OVK"));

@@ -64,7 +64,8 @@ protected:
         AfxEnsureFolder(systemState.systemDir);
         AfxEnsureFolder(systemState.inspectionDir);
         systemState.machineFlags = 0x1002;
-        systemState.digitalIO.SetValue(0);
+        digitalIO.SetValue(0);
+        host.digitalIO = &digitalIO;
         ResetPcsTable(false);
         LatestPcsSlot = 0;
         m_responder = std::make_unique<CModalResponderScope>([this](CModalRequest& r) { return Answer(r); });
@@ -106,6 +107,7 @@ protected:
         return IDOK;
     }
 
+    DigitalIOFlags digitalIO;  // the machine's lines
     CFileHostStandIn host;
     std::vector<CString> boxes;
     std::deque<int> boxAnswers;

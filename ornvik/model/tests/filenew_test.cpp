@@ -69,7 +69,7 @@ TEST_F(FileNewTest, ANewProgramEndsWithTheHeaderStepsInTheMachineSystem) {
     EXPECT_EQ(uniqueIdCounter, 0u);
     EXPECT_EQ(host.runStatus.Value(), 0);
     EXPECT_EQ(systemState.generalFlags.GetWord(), DWORD(Bitflags::Bilateral | Bitflags::PcsStatus));
-    EXPECT_EQ(systemState.firstRunPending, 1);
+    EXPECT_EQ(host.firstRunPending, 1);
     EXPECT_EQ(AfxGetProfile().GetProfileInt("Showcode", "Showmode", 1), 0);
     EXPECT_EQ(host.robotStage[1], 12.5);
     EXPECT_EQ(host.reportHeaderDialogs, 1);
@@ -160,7 +160,7 @@ TEST_F(FileNewTest, ThePendingFileIsOpenedInsteadOfAFreshStart) {
 
 TEST_F(FileNewTest, TheProgramResetEmptiesTheProgramBeforeItsFreshStart) {
     ProgramInProgress();
-    systemState.digitalIO.SetValue(DigitalIOFlags::Installed | DigitalIOFlags::Active | DigitalIOFlags::SafeStage);
+    digitalIO.SetValue(DigitalIOFlags::Installed | DigitalIOFlags::Active | DigitalIOFlags::SafeStage);
     OnResetProgram(host);
     ExpectFreshProgram();
     EXPECT_TRUE(boxes.empty());

@@ -11,7 +11,6 @@
 
 inline void ResetModelState() {
     systemState.generalFlags = 0;
-    systemState.libraryLock = 0;
     systemState.tolFormatDefault = 0;
     systemState.workingPlane = systemState.secondPlane = systemState.approachDir1 = 0;
     systemState.probeDirections.SetWord(0);

@@ -71,18 +71,18 @@ TEST_F(PlaneCodeTest, ProbeDirection) {
     ent_tp line;
     line.kind = kKindLine;
     line.approachDirection = '6';
-    EXPECT_EQ(line.GetProbeDirectionCode(), '6');
+    EXPECT_EQ(line.GetProbeDirectionCode(host), '6');
     ent_tp sphere;
     sphere.kind = kKindSphere;
-    EXPECT_EQ(sphere.GetProbeDirectionCode(), '5');
+    EXPECT_EQ(sphere.GetProbeDirectionCode(host), '5');
     sphere.hits = new CObList;
-    EXPECT_EQ(sphere.GetProbeDirectionCode(), '5');
+    EXPECT_EQ(sphere.GetProbeDirectionCode(host), '5');
     AddHit(sphere, 0, 0, 0, 1, '8');
-    EXPECT_EQ(sphere.GetProbeDirectionCode(), '8');
+    EXPECT_EQ(sphere.GetProbeDirectionCode(host), '8');
     ent_tp plane = Plane(0, 0, 0, 0, 0, 1);
     plane.plane = '2';
     AddHit(plane, 0, 0, 0, 1, '8');
-    EXPECT_EQ(plane.GetProbeDirectionCode(), '2');
+    EXPECT_EQ(plane.GetProbeDirectionCode(host), '2');
 
     UseRotatedSlot();
     CurrentPcsSlot = kRotatedSlot;
@@ -90,7 +90,7 @@ TEST_F(PlaneCodeTest, ProbeDirection) {
     vector.kind = kKindPoint;
     vector.method = 'E';
     Set3(vector.block.point.direction, 1.0, 0.0, 0.0);
-    EXPECT_EQ(vector.GetProbeDirectionCode(), '5');
+    EXPECT_EQ(vector.GetProbeDirectionCode(host), '5');
     EXPECT_NEAR(host.approachVector[0], 0.0, 1e-12);
     EXPECT_NEAR(host.approachVector[1], 1.0, 1e-12);
 }

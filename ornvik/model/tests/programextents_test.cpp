@@ -17,7 +17,7 @@ ent_tp* AddStep(MainObject& program, int kind, char method, int slot = 0) {
 
 void ExpectBox(const MainObject& program, int filter, const double lo[3], const double hi[3]) {
     double min[3], max[3];
-    program.GetExtents(min, max, filter);
+    program.GetExtents(nullptr, min, max, filter);
     for (int i = 0; i < 3; ++i) {
         EXPECT_DOUBLE_EQ(min[i], lo[i]) << i;
         EXPECT_DOUBLE_EQ(max[i], hi[i]) << i;
@@ -66,7 +66,7 @@ struct Extents {
 
 Extents Compute(const MainObject& program, int filter, bool withCad = false) {
     Extents e{};
-    e.found = program.ComputeExtents(e.lo[0], e.hi[0], e.lo[1], e.hi[1], e.lo[2], e.hi[2], filter, withCad);
+    e.found = program.ComputeExtents(nullptr, e.lo[0], e.hi[0], e.lo[1], e.hi[1], e.lo[2], e.hi[2], filter, withCad);
     return e;
 }
 

@@ -82,7 +82,7 @@ TEST_F(QueryTest, LookupsByNumberIdAndCode) {
     EXPECT_EQ(empty.GetFeatureIdByNumber(1), -1);
     EXPECT_EQ(empty.GetMaxUniqueId(), 0);
     EXPECT_EQ(empty.ClearFeatureTags(2620), 0);
-    EXPECT_EQ(empty.IsMotionFreeBeforeStop(), 1);
+    EXPECT_EQ(empty.IsMotionFreeBeforeStop(host), 1);
 }
 
 TEST_F(QueryTest, CountsAndLibraryBlocks) {
@@ -136,14 +136,14 @@ TEST_F(QueryTest, MotionBeforeTheFirstCoordinateSystem) {
     p->motionPath = new CPmacArray;
     p->motionPath->AddMP(0, 0, 0, 0, 0, 0);
     AddStep(100, 2);
-    EXPECT_EQ(program.IsMotionFreeBeforeStop(), 1);  // without DCC
+    EXPECT_EQ(program.IsMotionFreeBeforeStop(host), 1);  // without DCC
     host.dccSetting = 1;
-    EXPECT_EQ(program.IsMotionFreeBeforeStop(), 0);
+    EXPECT_EQ(program.IsMotionFreeBeforeStop(host), 0);
     p->motionPath->DeleteAll();
     p->motionPath->AddIP(0, 0, 0, 0, 0, 0);
-    EXPECT_EQ(program.IsMotionFreeBeforeStop(), 1);
+    EXPECT_EQ(program.IsMotionFreeBeforeStop(host), 1);
     program.DeleteFeatures();
-    EXPECT_EQ(program.IsMotionFreeBeforeStop(), -1);
+    EXPECT_EQ(program.IsMotionFreeBeforeStop(host), -1);
 }
 
 TEST_F(QueryTest, HeaderStepValues) {
@@ -227,8 +227,8 @@ TEST_F(QueryTest, FirstStepValues) {
     two.id = 2;
     two.label = "T2";
     host.styli = {&zero, &one, &two};
-    program.SaveStyliToProgram();
-    program.SaveStyliToProgram();
+    program.SaveStyliToProgram(host);
+    program.SaveStyliToProgram(host);
     const CDataArray& a = *static_cast<ent_tp*>(program.steps->GetHead())->attributes;
     EXPECT_EQ(a.CountStyli(), 2);
     EXPECT_EQ(a.FindStylus(2)->label, "T2");
@@ -239,15 +239,15 @@ TEST_F(QueryTest, NewProgramHeaderFields) {
     CProfile& profile = AfxGetProfile();
     profile.WriteProfileString("SYSTEM SETTINGS", "Part Name", "Bracket");
     profile.WriteProfileString("SYSTEM SETTINGS", "Operator", "Kim");
-    systemState.inspectionDate = "05/06/2024";
-    systemState.headerText2 = "old fixture";
+    host.header.inspectionDate = "05/06/2024";
+    host.header.headerText2 = "old fixture";
     systemState.generalFlags.SetBits(Bitflags::Metric | Bitflags::Polar, true);
     host.programFileName = "/parts/bracket.v2.ovk";
 
-    EXPECT_TRUE(program.SetHeaderField(0, "", 0, false));  // no steps: none created
+    program.ResetHeaderFields(host.header);  // no steps: none created
     EXPECT_TRUE(program.steps->IsEmpty());
     Add(kKindHeader, 0);
-    EXPECT_TRUE(program.SetHeaderField(0, "", 0, false));
+    program.ResetHeaderFields(host.header);
     EXPECT_EQ(Codes(), (std::vector<int>{16384, 1061, 1062, 1063, 1072, 1073, 1074, 1075, 2301, 2302, 2303, 1648}));
     EXPECT_EQ(program.FindStep(1062)->description, "Bracket");
     EXPECT_EQ(program.FindStep(1063)->description, "MM/Polar");
@@ -256,12 +256,12 @@ TEST_F(QueryTest, NewProgramHeaderFields) {
     EXPECT_EQ(program.FindStep(1648)->description, "bracket.v2");
     EXPECT_EQ(program.FindStep(1073)->featureNumber, 0);
     EXPECT_EQ(program.FindStep(1073)->uniqueId, 0);
-    EXPECT_EQ(systemState.headerText2, "");
+    EXPECT_EQ(host.header.headerText2, "");
 
-    systemState.partName = systemState.operatorName = "";
-    program.LoadHeaderFields();
-    EXPECT_EQ(systemState.partName, "Bracket");
-    EXPECT_EQ(systemState.operatorName, "Kim");
+    host.header.partName = host.header.operatorName = "";
+    program.LoadHeaderFields(host.header);
+    EXPECT_EQ(host.header.partName, "Bracket");
+    EXPECT_EQ(host.header.operatorName, "Kim");
 }
 
 TEST_F(QueryTest, HeaderFieldUpdatesAndOldCodes) {
@@ -273,18 +273,18 @@ TEST_F(QueryTest, HeaderFieldUpdatesAndOldCodes) {
     AddStep(1072, 0, "S1");
 
     // In a run.
-    EXPECT_FALSE(program.SetHeaderField(1062, "Part", 1, true));
+    EXPECT_FALSE(program.SetHeaderField(1062, "Part", true));
     EXPECT_EQ(Codes(), (std::vector<int>{16384, 1075, 1061, 1, 1072}));
     EXPECT_EQ(drawing->description, "DWG-7");
     EXPECT_EQ(note->description, "note text");
-    EXPECT_TRUE(program.SetHeaderField(1072, "S2", 1, true));
+    EXPECT_TRUE(program.SetHeaderField(1072, "S2", true));
     ent_tp* serial = program.FindStep(1072);
     EXPECT_EQ(serial->description, "S2");
     EXPECT_TRUE(serial->flags.TestBits(Bitflags::PcsStatus));
     // Outside a run.
-    EXPECT_TRUE(program.SetHeaderField(1061, "DWG-8", 1, false));
-    EXPECT_FALSE(program.SetHeaderField(1062, "Part", 1, false));  // no such step
-    EXPECT_FALSE(program.SetHeaderField(555, "x", 1, false));
+    EXPECT_TRUE(program.SetHeaderField(1061, "DWG-8", false));
+    EXPECT_FALSE(program.SetHeaderField(1062, "Part", false));  // no such step
+    EXPECT_FALSE(program.SetHeaderField(555, "x", false));
 
     program.dirty = 0;
     host.programFileName = "/p/a.ovk";

@@ -109,7 +109,7 @@ TEST_F(ReportHelperTest, ProcessControlZones) {
     } cases[] = {{1.0, "", -1}, {1.25, "", -1}, {1.3, "", 1}, {0.4, "*", 2}, {1.8, "**", 3}};
     for (const Case& k : cases) {
         double zone[3] = {9, 9, 9};
-        EXPECT_EQ(f.GetToleranceZoneMarker(k.value, 5, 0, zone), k.marker) << k.value;
+        EXPECT_EQ(f.GetToleranceZoneMarker(host, k.value, 5, 0, zone), k.marker) << k.value;
         ASSERT_FALSE(host.zones.empty());
         EXPECT_EQ(host.zones.back(), k.zone) << k.value;
         EXPECT_DOUBLE_EQ(zone[0], 1.0);
@@ -120,7 +120,7 @@ TEST_F(ReportHelperTest, ProcessControlZones) {
     host.zones.clear();
     f.SetTolerance('F', 0.0, 0.2, 0.0, 1, false);
     double zone[3];
-    EXPECT_EQ(f.GetToleranceZoneMarker(5.0, 6, 9, zone), "");
+    EXPECT_EQ(f.GetToleranceZoneMarker(host, 5.0, 6, 9, zone), "");
     EXPECT_DOUBLE_EQ(zone[1], 0.2);
     EXPECT_TRUE(host.zones.empty());
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "ornvik/model/programheader.h"
 #include "ornvik/model/runstatus.h"
 #include "ornvik/model/systemstate.h"
 
@@ -7,22 +8,15 @@ TEST(SystemState, StartValues) {
     EXPECT_EQ(s.reportFilter.GetWord(), 0xFFFFu);
     EXPECT_EQ(s.generalFlags.GetWord(), 0x80u);
     EXPECT_EQ(s.machineFlags.GetWord(), 0x1002u);
-    EXPECT_EQ(s.digitalIO.GetValue(), 0u);
     EXPECT_EQ(s.logFlags.GetWord(), 0u);
     EXPECT_EQ(s.probeDirections.GetWord(), 0u);
-    EXPECT_EQ(s.inspectionTime.m_dt, 0.0);
-    for (int v : {s.blending, s.tolFormatDefault, s.useOotError, s.motionTest, s.manualHomeSet}) EXPECT_EQ(v, 0);
-    for (BYTE b : {s.beeperOn, s.displayHits, s.insideSize, s.radiusSize, s.tolerancingOn, s.displayOn, s.droOn,
-                   s.stylusWaitPending, s.promptPending, s.reportOotOnly, s.reportTaggedOnly, s.reportSpcOnly,
-                   s.cmmHealthy, s.pcsPending, s.libraryLock, s.firstRunPending, s.headState[0], s.headState[1],
-                   s.headState[2], s.hardProbeSupport, s.indexingHead})
+    for (int v : {s.blending, s.tolFormatDefault, s.useOotError, s.motionTest}) EXPECT_EQ(v, 0);
+    for (BYTE b : {s.beeperOn, s.displayHits, s.insideSize, s.radiusSize, s.tolerancingOn, s.displayOn,
+                   s.reportOotOnly, s.reportTaggedOnly, s.reportSpcOnly, s.hardProbeSupport})
         EXPECT_EQ(b, 0);
     for (char c : {s.workingPlane, s.secondPlane, s.approachDir1, s.approachDir2}) EXPECT_EQ(c, 0);
-    for (const CString* t : std::initializer_list<const CString*>{&s.drawingNumber, &s.partName, &s.serialNumber, &s.operatorName, &s.inspectionDate,
-                             &s.note, &s.headerText1, &s.headerText2, &s.headerText3, &s.companyName,
-                             &s.inspectionDir, &s.controlFileName, &s.systemDir})
+    for (const CString* t : std::initializer_list<const CString*>{&s.inspectionDir, &s.controlFileName, &s.systemDir})
         EXPECT_TRUE(t->IsEmpty());
-    EXPECT_EQ(s.errorTableX.GetSize() + s.errorTableY.GetSize() + s.errorTableZ.GetSize(), 0);
 
     EXPECT_EQ(uniqueIdCounter, 0u);
     EXPECT_EQ(CRunStatus().Value(), 0);
@@ -33,6 +27,14 @@ TEST(SystemState, StartValues) {
         EXPECT_EQ(defaultTolerances[i].plusX, 0.0);
     }
     EXPECT_FALSE(threadEndEvent.IsSet());
+}
+
+TEST(ProgramHeader, StartsEmpty) {
+    const CProgramHeader h;
+    EXPECT_EQ(h.inspectionTime.m_dt, 0.0);
+    for (const CString* t : {&h.drawingNumber, &h.partName, &h.serialNumber, &h.operatorName, &h.inspectionDate,
+                             &h.note, &h.headerText1, &h.headerText2, &h.headerText3, &h.companyName})
+        EXPECT_TRUE(t->IsEmpty());
 }
 
 TEST(SystemState, ThreadEndEventResetsItself) {

@@ -471,20 +471,20 @@ TEST_F(StylusDbTest, TipOffsetsReferToTheReferenceStylus) {
     FillTwo(db);  // T1 reference at (10, 20, -5), T2 current at (10.5, 19, -4)
     const double hit[3] = {1.0, 2.0, 3.0};
     double out[3];
-    ASSERT_TRUE(db.ApplyTipOffset(hit, out, 2, false, true, false));
+    ASSERT_TRUE(db.ApplyTipOffset(hit, out, 2, false, true, false, 0));
     EXPECT_DOUBLE_EQ(out[0], 0.5);
     EXPECT_DOUBLE_EQ(out[1], 3.0);
     EXPECT_DOUBLE_EQ(out[2], 2.0);
-    db.ApplyTipOffset(hit, out, 2, false, false, false);
+    db.ApplyTipOffset(hit, out, 2, false, false, false, 0);
     EXPECT_DOUBLE_EQ(out[0], 1.5);
     double same[3] = {1.0, 2.0, 3.0};
-    db.ApplyTipOffset(same, same, 2, false, true, false);  // in and out the same array
+    db.ApplyTipOffset(same, same, 2, false, true, false, 0);  // in and out the same array
     EXPECT_DOUBLE_EQ(same[1], 3.0);
 
     // Outside a run the current stylus counts, whatever the caller passed; in a run the one passed.
-    db.ApplyTipOffset(hit, out, 1, false, true, false);
+    db.ApplyTipOffset(hit, out, 1, false, true, false, 0);
     EXPECT_DOUBLE_EQ(out[0], 0.5);
-    db.ApplyTipOffset(hit, out, 1, false, true, true);
+    db.ApplyTipOffset(hit, out, 1, false, true, true, 0);
     EXPECT_DOUBLE_EQ(out[0], 1.0);
 
     double offset[3];
@@ -506,7 +506,6 @@ TEST_F(StylusDbTest, TipOffsetsReferToTheReferenceStylus) {
 }
 
 TEST_F(StylusDbTest, HitsStayUnchangedWhereNoOffsetApplies) {
-    CFeatureHostStandIn host;
     const double hit[3] = {1.0, 2.0, 3.0};
     struct Case {
         const char* what;
@@ -527,15 +526,12 @@ TEST_F(StylusDbTest, HitsStayUnchangedWhereNoOffsetApplies) {
         StylusDb db;
         FillTwo(db);
         db.FindStylus(2)->qualType = c.type;
-        host.session.command = c.command;
-        SetFeatureHost(&host);
         systemState.hardProbeSupport = c.hardProbe;
         double out[3] = {0, 0, 0};
-        EXPECT_TRUE(db.ApplyTipOffset(hit, out, c.id, c.qualifying, true, false));
+        EXPECT_TRUE(db.ApplyTipOffset(hit, out, c.id, c.qualifying, true, false, c.command));
         EXPECT_EQ(out[0], 1.0) << c.what;
         EXPECT_EQ(out[1], 2.0) << c.what;
         EXPECT_EQ(out[2], 3.0) << c.what;
-        SetFeatureHost(nullptr);
         systemState.hardProbeSupport = 0;
     }
     // Types 2 and 6 are moved like balls.
@@ -544,7 +540,7 @@ TEST_F(StylusDbTest, HitsStayUnchangedWhereNoOffsetApplies) {
         FillTwo(db);
         db.FindStylus(2)->qualType = type;
         double out[3];
-        db.ApplyTipOffset(hit, out, 2, false, true, false);
+        db.ApplyTipOffset(hit, out, 2, false, true, false, 0);
         EXPECT_DOUBLE_EQ(out[0], 0.5) << type;
     }
 }

@@ -142,7 +142,7 @@ TEST_F(StylusDbDialogTest, AnEmptyListStartsWithTheMainDatabase) {
         w->GetDlgItemText(NameDlg::IDC_CURRENT, current);
         return INT_PTR(IDOK);
     };
-    NameDlg dlg(db, nullptr);
+    NameDlg dlg(db, nullptr, nullptr);
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(items, (std::vector<std::pair<CString, int>>{{"Stylus.db", 1}}));
     EXPECT_EQ(Slot(1), CString("Stylus.db"));
@@ -166,7 +166,7 @@ TEST_F(StylusDbDialogTest, ARemovedSlotIsSkippedAndTakesTheNextAppend) {
         w->GetDlgItemText(NameDlg::IDC_CURRENT, current);
         return INT_PTR(IDOK);
     };
-    NameDlg dlg(db, nullptr);
+    NameDlg dlg(db, nullptr, nullptr);
     dlg.DoModal();
     EXPECT_EQ(before, (std::vector<std::pair<CString, int>>{{"Stylus.db", 1}, {"Tips.db", 3}}));
     EXPECT_EQ(Slot(2), CString("Shop.db"));
@@ -184,7 +184,7 @@ TEST_F(StylusDbDialogTest, ADuplicateNameIsNotRegistered) {
         PressButton(w, NameDlg::IDC_APPEND);
         return INT_PTR(IDOK);
     };
-    NameDlg dlg(db, nullptr);
+    NameDlg dlg(db, nullptr, nullptr);
     dlg.DoModal();
     EXPECT_EQ(dlg.GetNoteText(), AfxLoadString(498));
     EXPECT_TRUE(Slot(3).IsEmpty());
@@ -203,7 +203,7 @@ TEST_F(StylusDbDialogTest, SetActiveSavesTheDatabaseInMemoryUnderTheOldNameFirst
         w->GetDlgItemText(NameDlg::IDC_CURRENT, current);
         return INT_PTR(IDOK);
     };
-    NameDlg dlg(db, nullptr);
+    NameDlg dlg(db, nullptr, nullptr);
     dlg.DoModal();
     EXPECT_EQ(current, CString("Tips.db"));
     EXPECT_EQ(Ids(db), std::vector<int>{5});
@@ -240,7 +240,7 @@ TEST_F(StylusDbDialogTest, DeletingKeepsTheMainDatabaseTheEmbeddedEntryAndEveryF
             PressButton(w, NameDlg::IDC_DELETE);
             return INT_PTR(IDOK);
         };
-        NameDlg dlg(db, program.get());
+        NameDlg dlg(db, program.get(), nullptr);
         dlg.DoModal();
         EXPECT_FALSE(appendShown);
         EXPECT_TRUE(deleteShown);
@@ -266,7 +266,7 @@ TEST_F(StylusDbDialogTest, ImportRegistersAnExistingFileAsItIs) {
         PressButton(w, NameDlg::IDC_IMPORT);
         return INT_PTR(IDOK);
     };
-    NameDlg dlg(db, nullptr);
+    NameDlg dlg(db, nullptr, nullptr);
     dlg.DoModal();
     EXPECT_EQ(dlg.m_strName, CString("Old.db"));
     EXPECT_EQ(Slot(2), CString("Old.db"));
@@ -288,7 +288,7 @@ TEST_F(StylusDbDialogTest, TheProgramsStyliBecomeTheActiveDatabase) {
         w->GetDlgItemText(NameDlg::IDC_CURRENT, current);
         return INT_PTR(IDOK);
     };
-    NameDlg dlg(db, program.get());
+    NameDlg dlg(db, program.get(), nullptr);
     dlg.DoModal();
     EXPECT_EQ(messages, std::vector<CString>{AfxLoadString(2479)});
     EXPECT_EQ(current, CString("Embedded.db"));

@@ -331,6 +331,8 @@ protected:
         body.erase(body.begin());
         return body;
     }
+    // The current coordinate system the entries' taught moves take.
+    static constexpr std::int16_t kPathSlot = 0;
     CObList m_steps;
     CLibraryPage m_page;
 };
@@ -340,7 +342,7 @@ TEST_F(LibraryExtractTest, ARangeStartingWithUnnumberedStepsIsNumberedFromItsFir
     ent_tp* first = Add(Step(2000, "Comment"));
     Add(Step(kCodeLibraryTab, "Locked file"));
     for (int n = 5; n <= 7; ++n) Add(Feature(kKindPoint, n, 0));
-    m_page.ExtractEntry(&m_steps, PositionOf(first), m_steps.GetTailPosition(), 0, "Holes");
+    m_page.ExtractEntry(&m_steps, PositionOf(first), m_steps.GetTailPosition(), 0, "Holes", kPathSlot);
     ASSERT_EQ(m_page.GetEntryCount(), 1);
     const ent_tp* header = Rec(m_page.GetEntry(0)->GetHead());
     EXPECT_EQ(header->GetStepCode(), kCodeLibraryEntry);
@@ -364,7 +366,7 @@ TEST_F(LibraryExtractTest, ARecallWhoseSourceLiesBeforeTheRangeAsksToWidenIt) {
         ent_tp* recall = Add(Feature(kKindCircle, 5, 15));
         recall->method = 'R';
         recall->reference = 12;
-        page.ExtractEntry(&m_steps, PositionOf(recall), PositionOf(recall), 0, "Recall");
+        page.ExtractEntry(&m_steps, PositionOf(recall), PositionOf(recall), 0, "Recall", kPathSlot);
         ASSERT_EQ(m_messages.size(), 1u);
         CString expected;
         expected.Format(AfxLoadString(34).c_str(), 2);
@@ -386,7 +388,7 @@ TEST_F(LibraryExtractTest, ARecallOfAFeatureNoLongerInTheProgramAsksAgainUntilCa
     ent_tp* recall = Add(Feature(kKindCircle, 2, 2));
     recall->method = 'R';
     recall->reference = 99;
-    m_page.ExtractEntry(&m_steps, PositionOf(recall), PositionOf(recall), 0, "Lost");
+    m_page.ExtractEntry(&m_steps, PositionOf(recall), PositionOf(recall), 0, "Lost", kPathSlot);
     CString expected;
     expected.Format(AfxLoadString(34).c_str(), 0);
     EXPECT_EQ(m_messages, (std::vector<CString>{expected, expected}));
@@ -410,7 +412,7 @@ TEST_F(LibraryExtractTest, UniqueIdsAreRenumberedAndEveryReferenceFollowsThem) {
     ent_tp* perpendicular = Add(Step(326, "Perpendicularity"));
     perpendicular->featureNumber = 7;
     perpendicular->block.step.datumId = 0;
-    m_page.ExtractEntry(&m_steps, PositionOf(a), PositionOf(perpendicular), 0, "Ids");
+    m_page.ExtractEntry(&m_steps, PositionOf(a), PositionOf(perpendicular), 0, "Ids", kPathSlot);
     const std::vector<ent_tp*> body = Body();
     ASSERT_EQ(body.size(), 5u);
     EXPECT_EQ(body[0]->uniqueId, 1);
@@ -435,7 +437,7 @@ TEST_F(LibraryExtractTest, WithoutNumberedRecordsTheCopiesStayAsTheyAre) {
     ent_tp* point = Add(Feature(kKindPoint, 0, 9));
     point->block.point.point[0] = 3.5;
     point->SetTolerance('X', 3.5, 0.1, 0.1, 1, true);
-    m_page.ExtractEntry(&m_steps, PositionOf(step), PositionOf(point), 0, "Plain");
+    m_page.ExtractEntry(&m_steps, PositionOf(step), PositionOf(point), 0, "Plain", kPathSlot);
     const std::vector<ent_tp*> body = Body();
     ASSERT_EQ(body.size(), 2u);
     EXPECT_EQ(body[1]->uniqueId, 9);
@@ -470,7 +472,7 @@ TEST_F(LibraryExtractTest, TheReferenceNominalDecidesWhetherTolerancesMoveOrBeco
         ent_tp* point = Add(Feature(kKindPoint, 2, 2));
         point->plane = '4';
         point->SetTolerance('X', 4.0, 0.1, 0.1, 1, true);
-        page.ExtractEntry(&m_steps, PositionOf(ref), PositionOf(point), c.reference, "Ref");
+        page.ExtractEntry(&m_steps, PositionOf(ref), PositionOf(point), c.reference, "Ref", kPathSlot);
         ASSERT_EQ(page.GetEntryCount(), 1);
         const ent_tp* copy = Rec(page.GetEntry(0)->GetTail());
         const int row = ent_tp::ToleranceRow('X');
@@ -495,7 +497,7 @@ TEST_F(LibraryExtractTest, MotionPathsFromACoordinateSystemStepOnAreLeftAsTheyAr
         r->motionPath = new CPmacArray;
         r->motionPath->AddMP(5.0, 5.0, 5.0, 0.0, 0, 1);
     }
-    m_page.ExtractEntry(&m_steps, PositionOf(ref), PositionOf(after), 1, "Paths");
+    m_page.ExtractEntry(&m_steps, PositionOf(ref), PositionOf(after), 1, "Paths", kPathSlot);
     const std::vector<ent_tp*> body = Body();
     ASSERT_EQ(body.size(), 4u);
     const CPmacPt* moved = body[1]->motionPath->GetFirstPt();

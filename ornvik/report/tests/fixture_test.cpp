@@ -29,11 +29,11 @@ protected:
         ASSERT_TRUE(LoadProgram(m_host.program, path, true)) << path;
     }
     void TearDown() override {
-        systemState.partName.Empty();
-        systemState.drawingNumber.Empty();
-        systemState.serialNumber.Empty();
-        systemState.operatorName.Empty();
-        systemState.note.Empty();
+        m_host.program.header.partName.Empty();
+        m_host.program.header.drawingNumber.Empty();
+        m_host.program.header.serialNumber.Empty();
+        m_host.program.header.operatorName.Empty();
+        m_host.program.header.note.Empty();
         ReportTest::TearDown();
     }
     CString Print(int kind) {

@@ -46,8 +46,8 @@ protected:
         anglePrecision[0] = m_saved.anglePrecision;
         toleranceColumn = m_saved.toleranceColumn;
         ResetListingState();
-        for (CString* field : {&systemState.partName, &systemState.drawingNumber, &systemState.serialNumber,
-                               &systemState.operatorName, &systemState.note})
+        for (CString* field : {&m_host.header.partName, &m_host.header.drawingNumber, &m_host.header.serialNumber,
+                               &m_host.header.operatorName, &m_host.header.note})
             field->Empty();
         uniqueIdCounter = 0;
         GuiTest::TearDown();

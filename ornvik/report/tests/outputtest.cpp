@@ -11,23 +11,23 @@ void OutputTest::SetUp() {
     program->steps->AddTail(NewHeaderStep());
     programPath = PathJoin(AfxGetDataRoot(), "parts/Bracket.ovk");
     systemState.inspectionDir.Empty();
-    systemState.inspectionTime = COleDateTime(2026, 3, 14, 10, 30, 0);
-    systemState.operatorName = "SMITH";
-    systemState.serialNumber = "17";
-    systemState.headerText1 = "F1";
-    systemState.headerText2 = "F2";
-    systemState.headerText3 = "F3";
+    host.header.inspectionTime = COleDateTime(2026, 3, 14, 10, 30, 0);
+    host.header.operatorName = "SMITH";
+    host.header.serialNumber = "17";
+    host.header.headerText1 = "F1";
+    host.header.headerText2 = "F2";
+    host.header.headerText3 = "F3";
     AnswerBoxes(IDOK);
 }
 
 void OutputTest::TearDown() {
     responder.reset();
-    systemState.operatorName.Empty();
-    systemState.serialNumber.Empty();
-    systemState.headerText1.Empty();
-    systemState.headerText2.Empty();
-    systemState.headerText3.Empty();
-    systemState.inspectionTime = COleDateTime();
+    host.header.operatorName.Empty();
+    host.header.serialNumber.Empty();
+    host.header.headerText1.Empty();
+    host.header.headerText2.Empty();
+    host.header.headerText3.Empty();
+    host.header.inspectionTime = COleDateTime();
     SetFeatureHost(nullptr);
     ResetModelState();
     GuiTest::TearDown();
@@ -70,7 +70,7 @@ ent_tp& OutputTest::AddCircle(int number, int id, char sizeMode, double x, doubl
 
 CRunStamp OutputTest::Run() const {
     const CRunStatus idle;
-    CRunStamp run = CurrentRunStamp(idle);
+    CRunStamp run = CurrentRunStamp(idle, host.header);
     run.running = true;
     return run;
 }

@@ -11,7 +11,7 @@ constexpr const char* kSystem = "SYSTEM SETTINGS";
 class PageHeaderTest : public ReportTest {
 protected:
     void TearDown() override {
-        systemState.note.Empty();
+        m_host.program.header.note.Empty();
         ReportTest::TearDown();
     }
     std::vector<QString> TextsNear(double x) {
@@ -29,7 +29,7 @@ protected:
 
 TEST_F(PageHeaderTest, HeaderBlockIsFiveLabelRowsTallWhateverTheValues) {
     const int bottom = m_report->PrintReportHeader(&m_dc, kW, kH, DT_CALCRECT);
-    systemState.note = "a very long note that runs on and on well past the edge of its box at the right";
+    m_host.program.header.note = "a very long note that runs on and on well past the edge of its box at the right";
     EXPECT_EQ(m_report->PrintReportHeader(&m_dc, kW, kH, DT_CALCRECT), bottom);
     const int row = m_dc.GetTextExtent("Part Name").cy;
     EXPECT_NEAR(bottom, -2 - 5 * row, 5);

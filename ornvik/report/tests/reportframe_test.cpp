@@ -75,15 +75,15 @@ protected:
         m_pdf = std::filesystem::path(ORNVIK_ARTEFACT_DIR) / (std::string(::testing::UnitTest::GetInstance()
                                                                               ->current_test_info()->name()) + ".pdf");
         std::filesystem::remove(m_pdf);
-        systemState.partName = "Bracket 7";
-        systemState.drawingNumber = "DRW-4411";
-        systemState.operatorName = "K. Berg";
+        m_host.program.header.partName = "Bracket 7";
+        m_host.program.header.drawingNumber = "DRW-4411";
+        m_host.program.header.operatorName = "K. Berg";
         m_host.program.programFileName = "/parts/bracket.prg";
     }
     void TearDown() override {
-        systemState.partName.Empty();
-        systemState.drawingNumber.Empty();
-        systemState.operatorName.Empty();
+        m_host.program.header.partName.Empty();
+        m_host.program.header.drawingNumber.Empty();
+        m_host.program.header.operatorName.Empty();
         ReportTest::TearDown();
     }
     int Print(int kind) {

@@ -24,7 +24,7 @@ protected:
         return p;
     }
     int Write(const CString& programName = "Bracket.ovk") {
-        return WriteSpcFile(program, programName, "Bracket.SPC", CurrentSpcHeader());
+        return WriteSpcFile(program, programName, "Bracket.SPC", CurrentSpcHeader(host.header));
     }
     static CString L(const ent_tp& f) {
         CString d = f.GetDescription(true, true, false, 0, false, false);
@@ -127,7 +127,7 @@ TEST_F(SpcFileTest, AnExistingFileKeepsTheLayoutOfItsFirstLine) {
 TEST_F(SpcFileTest, FieldsHaveTheirWidthsAndCuts) {
     SetSystem("SPC Output Format", 0);
     SetSystem("date format", 1);
-    systemState.serialNumber = "SN-1234567890";
+    host.header.serialNumber = "SN-1234567890";
     ent_tp& slot = Add(kKindSlot, 3, 103);
     slot.spcFlags.SetWord(kSize);
     ent_tp& inside = Add(kKindSlot, 4, 104);
@@ -160,8 +160,8 @@ TEST_F(SpcFileTest, OnePlusAddsADecimalToCommaDelimitedFilesOnly) {
 
 TEST_F(SpcFileTest, CommasInTextsBecomeSemicolonsSoColumnsStay) {
     SetSystem("SPC Opt004", 1);
-    systemState.serialNumber = "1,2";
-    systemState.headerText1 = "A,B";
+    host.header.serialNumber = "1,2";
+    host.header.headerText1 = "A,B";
     ent_tp& a = Point(1, 1.25, 2.5, kX | kText);
     a.kind = kKindStep;
     a.SetStepText("note, with comma");
@@ -194,7 +194,7 @@ TEST_F(SpcFileTest, AFinishedStudyAsksBeforeItsFileIsAppendedTo) {
 }
 
 TEST_F(SpcFileTest, NothingIsWrittenWithoutATaggedStep) {
-    EXPECT_EQ(WriteSpcFile(nullptr, "Bracket.ovk", "Bracket.SPC", CurrentSpcHeader()), 0);
+    EXPECT_EQ(WriteSpcFile(nullptr, "Bracket.ovk", "Bracket.SPC", CurrentSpcHeader(host.header)), 0);
     Point(1, 1.0, 2.0, 0);
     EXPECT_EQ(Write(), 0);
     EXPECT_FALSE(FileExists(file));
@@ -212,7 +212,7 @@ TEST_F(SpcFileTest, AFileThatCannotBeOpenedOrWrittenIsReported) {
     EXPECT_EQ(boxes[0], "Unable to save the SPC file.");
     if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
     AfxGetProfile().WriteProfileString("SYSTEM SETTINGS", "Default SPC Dir", "/dev/");
-    EXPECT_EQ(WriteSpcFile(program, "Bracket.ovk", "full", CurrentSpcHeader()), 0);
+    EXPECT_EQ(WriteSpcFile(program, "Bracket.ovk", "full", CurrentSpcHeader(host.header)), 0);
     EXPECT_EQ(boxes.size(), 2u);
 }
 
@@ -222,8 +222,8 @@ TEST_F(SpcFileTest, AWholeStudyIsTheFileTheGaugeProgramImports) {
     AfxGetProfile().WriteProfileString(kGaugeSection, "Study ID", "38854.5625");
     AfxGetProfile().WriteProfileString(kGaugeSection, "Oper 1", "Anna");
     AfxGetProfile().WriteProfileString(kGaugeSection, "Oper 2", "Bert");
-    systemState.drawingNumber = "DW-77";
-    systemState.partName = "Bracket";
+    host.header.drawingNumber = "DW-77";
+    host.header.partName = "Bracket";
     ent_tp& bore = Point(5, 1.25, 2.5, kX | kY);
     bore.description = "Bore";
     for (int run = 0; run < GaugeStudyPlannedRuns(); ++run) {
@@ -232,8 +232,8 @@ TEST_F(SpcFileTest, AWholeStudyIsTheFileTheGaugeProgramImports) {
         int trial = 0, part = 0;
         GaugeStudyNextRun(oper, trial, part, true);
     }
-    systemState.drawingNumber.Empty();
-    systemState.partName.Empty();
+    host.header.drawingNumber.Empty();
+    host.header.partName.Empty();
     const CString golden = CString(ORNVIK_STUDY_TESTDATA) + "/ornvik-study.SPC";
     const std::regex date(R"(\d\d/\d\d/\d{4}, \d\d:\d\d:\d\d)");
     CString written = std::regex_replace(ReadText(file), date, "03/14/2006, 10:00:00");

@@ -115,7 +115,7 @@ protected:
             check(*d);
             return IDCANCEL;
         });
-        D dialog(m_host, m_host, m_host.program.runStatus, f, step);
+        D dialog(m_host, m_host.program, m_host, f, step);
         return dialog.DoModal();
     }
     // The plot drawn on a recording device of w by h units at 100 dots per inch (one unit a dot).

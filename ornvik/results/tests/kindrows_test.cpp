@@ -390,6 +390,7 @@ protected:
     void SetUp() override {
         RowsTest::SetUp();
         m_win.SetMainWnd(&m_profileHost);
+        m_win.SetDocument(m_profileHost.program);
         m_profileHost.window = &m_win;
         m_stylus.id = 0;
         m_stylus.diameter = 0.25;

@@ -66,6 +66,7 @@ public:
     // The window asks this stand-in for the main window and for each part it plays.
     void Attach(ResultWin& win) {
         win.SetMainWnd(this);
+        win.SetDocument(program);
         win.SetProgram(*this);
         win.SetProgramSteps(*this);
         win.SetAutoFeature(*this);
@@ -86,7 +87,6 @@ public:
         ADD_FAILURE() << "runout step made by the results window";
         return nullptr;
     }
-    CFeatureHost& GetFeatureHost() override { return program; }
     void OutputFeature(ent_tp* feature, int, bool replay) override {
         if (window && feature) window->OutputStep(*feature, replay);
     }

@@ -268,11 +268,11 @@ TEST_F(LinearCompDlgTest, TheLiveReadOutIsTheRawPositionLessTheHomeOffsetOnceTak
     host.position[0] = 5.25;
     host.position[1] = -1.5;
     host.position[2] = 2.0;
-    const int taken = systemState.manualHomeSet;
+    const bool taken = linearComp.IsHomeOffsetTaken();
     const double home[3] = {0.25, 0.5, -1.0};
     for (bool withHome : {false, true}) {
         linearComp.SetHomeOffset(home);
-        systemState.manualHomeSet = withHome;
+        linearComp.SetHomeOffsetTaken(withHome);
         Run([&](CLinearCompDlg& dlg) {
             dlg.UpdateLiveDro();
             EXPECT_EQ(Read(&dlg, CLinearCompDlg::IDC_LIVE_X), withHome ? "5.000000" : "5.250000");
@@ -286,7 +286,7 @@ TEST_F(LinearCompDlgTest, TheLiveReadOutIsTheRawPositionLessTheHomeOffsetOnceTak
     }
     const double none[3] = {0.0, 0.0, 0.0};
     linearComp.SetHomeOffset(none);
-    systemState.manualHomeSet = taken;
+    linearComp.SetHomeOffsetTaken(taken);
 }
 
 namespace {

@@ -3,7 +3,6 @@
 #include "comptestfiles.h"
 #include "ornvik/machine/comp/lerrorfile.h"
 #include "ornvik/machine/comp/linearcomp.h"
-#include "ornvik/model/systemstate.h"
 
 namespace {
 using Pairs = std::vector<std::pair<double, double>>;
@@ -151,19 +150,19 @@ TEST_F(LinearCompTest, AFlatStretchSendsTargetsAsGiven) {
     EXPECT_EQ(CLinearComp::MapInverse(m_y, 0.0), 0.0);
 }
 
-TEST(LinearCompProgram, WorksOnTheProgramWideTablesAndHomeFlag) {
+TEST(LinearCompProgram, WorksOnItsOwnTablesAndHomeFlag) {
     WriteText(TestFile("Lerror.DAT"),
               "[Number of Entries]\nNumber of Entries 0=1\n[Nominal Data 0]\nvalue 0=2\n[Actual Data 0]\nvalue 0=3\n");
     CString message;
     ASSERT_TRUE(linearComp.LoadTables(CLinearErrorFile(TestFile("Lerror.DAT")), message)) << message;
-    ASSERT_EQ(systemState.errorTableX.GetSize(), 1);
+    ASSERT_EQ(linearComp.GetTable(0).GetSize(), 1);
     const double home[3] = {1.0, 0.0, 0.0};
     linearComp.SetHomeOffset(home);
-    systemState.manualHomeSet = 1;
+    linearComp.SetHomeOffsetTaken(true);
     double x = 3.0, y = 0.0, z = 0.0;
     linearComp.Compensate(x, y, z);
     EXPECT_DOUBLE_EQ(x, 3.0);
-    systemState.manualHomeSet = 0;
+    linearComp.SetHomeOffsetTaken(false);
     linearComp.DeleteTables();
-    EXPECT_TRUE(systemState.errorTableX.IsEmpty());
+    EXPECT_TRUE(linearComp.GetTable(0).IsEmpty());
 }
