@@ -25,11 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::unique_ptr<CStringArrayStorage> store = ReadStatementFile(path);
     if (!store) return 0;
     CFeatImportPass pass;
-    pass.BuildRecords(*store, harness.host.pcs.current);
+    pass.BuildRecords(harness.host, *store);
     Walk(pass.rows);
     pass.GetRecordCountText();
     MainObject* program = harness.host.EnsureProgramObject(1);
-    if (pass.records && pass.records->GetSize() > 0 && program->AddImportedFeatures(*pass.records, harness.host.pcs) > 0)
+    if (pass.records && pass.records->GetSize() > 0 && program->AddImportedFeatures(harness.host, *pass.records) > 0)
         harness.CheckProgramRoundTrip();
     harness.EndInput();
     return 0;

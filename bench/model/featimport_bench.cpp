@@ -3,6 +3,7 @@
 #include <memory>
 #include "framework/core/cstring.h"
 #include "ornvik/model/featimportpass.h"
+#include "ornvik/model/featurehoststandin.h"
 #include "ornvik/model/statementstore.h"
 
 namespace {
@@ -24,9 +25,10 @@ std::unique_ptr<CStringArrayStorage> Statements(int blocks) {
 
 void BM_ImportPass(benchmark::State& state) {
     std::unique_ptr<CStringArrayStorage> store = Statements(int(state.range(0)));
+    const CFeatureHostStandIn host;
     for (auto _ : state) {
         CFeatImportPass pass;
-        pass.BuildRecords(*store, 0);
+        pass.BuildRecords(host, *store);
         benchmark::DoNotOptimize(pass.records);
         state.PauseTiming();
         pass.DeleteRecords();

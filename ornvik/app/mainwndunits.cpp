@@ -58,7 +58,7 @@ void CMainWndUnits::OnCartesianPolarToggle() { Toggle(Bitflags::Polar, kSwitched
 void CMainWndUnits::OnDmsDecimalToggle() { Toggle(Bitflags::DMS, kSwitchedToDms, kSwitchedToDecimal); }
 
 void CMainWndUnits::OnToggleOutputSuppression() {
-    systemState.outputSuppressed = !systemState.outputSuppressed;
+    m_wnd.m_ResultWin.ToggleOutputSuppression();
     m_wnd.Invalidate();
 }
 

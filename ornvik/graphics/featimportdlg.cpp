@@ -9,9 +9,8 @@
 #include "ornvik/graphics/graphicwin.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/file.h"
-#include "ornvik/model/inspectiondocument.h"
+#include "ornvik/model/featurehost.h"
 #include "ornvik/model/mainobject.h"
-#include "ornvik/model/systemstate.h"
 #include "ornvik/model/viewrefreshfordialogs.h"
 
 IMPLEMENT_DYNAMIC(CFeatImportRawData, CDialogDefault)
@@ -52,9 +51,9 @@ BEGIN_MESSAGE_MAP(CFeatImportRawData, CDialogDefault)
     ON_BN_CLICKED(IDC_BUILD_RECORDS, OnBuildRecords)
 END_MESSAGE_MAP()
 
-CFeatImportRawData::CFeatImportRawData(CGraphicWin* graphics, const CPcsTable& pcs, CInspectionDocument* document,
+CFeatImportRawData::CFeatImportRawData(CGraphicWin* graphics, CFeatureHost& document,
                                        CViewRefreshForDialogs* views, CWnd* parent)
-    : CDialogDefault(IDD, parent), m_pGraphics(graphics), m_pcs(pcs), m_pDocument(document), m_pViews(views) {}
+    : CDialogDefault(IDD, parent), m_pGraphics(graphics), m_document(document), m_pViews(views) {}
 
 CFeatImportRawData::~CFeatImportRawData() = default;
 
@@ -77,7 +76,7 @@ void CFeatImportRawData::OnDestroy() {
 }
 
 void CFeatImportRawData::OnImportFile() {
-    const CString folder = m_pDocument ? ProgramFileFolder(*m_pDocument) : systemState.inspectionDir;
+    const CString folder = ProgramFileFolder(m_document);
     CFileDialog dlg(TRUE, "txt", "", OFN_READONLY | OFN_NOCHANGEDIR, "ASCII Import (*.txt)|*.txt|All Files (*.*)|*.*||",
                     this);
     dlg.m_ofn.lpstrInitialDir = folder.c_str();
@@ -109,8 +108,8 @@ void CFeatImportRawData::OnViewFile() {
 
 void CFeatImportRawData::OnBuildRecords() {
     if (!m_pass.records || m_pass.records->GetSize() == 0) return;
-    MainObject* program = m_pDocument ? m_pDocument->GetProgramObject(1) : nullptr;
-    if (!program || program->AddImportedFeatures(*m_pass.records, m_pcs) == 0) return;
+    MainObject* program = m_document.GetProgramObject(1);
+    if (!program || program->AddImportedFeatures(m_document, *m_pass.records) == 0) return;
     if (m_pViews) m_pViews->FillResults(1, 1, 0);
     if (m_pGraphics) m_pGraphics->OnRedraw();
 }
@@ -127,7 +126,7 @@ bool CFeatImportRawData::ImportFile(const CString& path) {
 }
 
 void CFeatImportRawData::BuildRecords() {
-    m_pass.BuildRecords(*m_pStore, m_pcs.current);
+    m_pass.BuildRecords(m_document, *m_pStore);
     FillTree();
     ShowState();
 }

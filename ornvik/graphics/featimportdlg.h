@@ -8,8 +8,7 @@
 #include "ornvik/ui/treectrlsub.h"
 
 class CGraphicWin;
-class CPcsTable;
-class CInspectionDocument;
+class CFeatureHost;
 class CViewRefreshForDialogs;
 
 class CFeatImportRawData : public CDialogDefault {
@@ -21,9 +20,9 @@ public:
     };
 
     // The graphics window is redrawn when features are added; null for none. The records are made in
-    // pcs's current system and go to the document's current program; the results are refilled through views.
-    CFeatImportRawData(CGraphicWin* graphics, const CPcsTable& pcs, CInspectionDocument* document,
-                       CViewRefreshForDialogs* views, CWnd* parent = nullptr);
+    // the document's current system and go to its current program; the results are refilled through views.
+    CFeatImportRawData(CGraphicWin* graphics, CFeatureHost& document, CViewRefreshForDialogs* views,
+                       CWnd* parent = nullptr);
     ~CFeatImportRawData() override;
 
     BOOL OnInitDialog() override;
@@ -51,7 +50,6 @@ private:
     void ShowState();
 
     CGraphicWin* m_pGraphics;
-    const CPcsTable& m_pcs;
-    CInspectionDocument* m_pDocument;
+    CFeatureHost& m_document;
     CViewRefreshForDialogs* m_pViews;
 };

@@ -2,6 +2,7 @@
 #include "ornvik/graphics/exportselector.h"
 #include "ornvik/graphics/featimportdlg.h"
 #include "ornvik/graphics/graphicwin.h"
+#include "ornvik/model/featurehost.h"
 #include "ornvik/model/systemstate.h"
 
 BEGIN_MESSAGE_MAP(CFeatureIoPart, CCmdTarget)
@@ -12,7 +13,7 @@ BEGIN_MESSAGE_MAP(CFeatureIoPart, CCmdTarget)
 END_MESSAGE_MAP()
 
 void CFeatureIoPart::OnImportFeatureFile() {
-    CFeatImportRawData dlg(&m_graphics, m_graphics.Pcs(), &m_document, &m_views, nullptr);
+    CFeatImportRawData dlg(&m_graphics, m_document, &m_views, nullptr);
     dlg.DoModal();
 }
 

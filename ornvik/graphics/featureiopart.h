@@ -6,7 +6,7 @@
 class CCmdUI;
 class CExportHost;
 class CGraphicWin;
-class CInspectionDocument;
+class CFeatureHost;
 class CViewRefreshForDialogs;
 
 class CFeatureIoPart : public CCmdTarget {
@@ -14,7 +14,7 @@ public:
     enum : UINT { ID_IMPORT_FEATURE_FILE = 2833, ID_EXPORT_SELECTOR = 40279 };
 
     // The import adds to the document's current program and refills the views; the export offers its features.
-    CFeatureIoPart(CGraphicWin& graphics, CExportHost& exports, CInspectionDocument& document,
+    CFeatureIoPart(CGraphicWin& graphics, CExportHost& exports, CFeatureHost& document,
                    CViewRefreshForDialogs& views)
         : m_graphics(graphics), m_exports(exports), m_document(document), m_views(views) {}
     CFeatureIoPart(const CFeatureIoPart&) = delete;
@@ -32,6 +32,6 @@ protected:
 private:
     CGraphicWin& m_graphics;
     CExportHost& m_exports;
-    CInspectionDocument& m_document;
+    CFeatureHost& m_document;
     CViewRefreshForDialogs& m_views;
 };

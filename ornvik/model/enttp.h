@@ -211,11 +211,11 @@ public:
     // record. Points and circles become measured steps, the output statements change the current
     // program's output selections; lines, spheres, cones and cylinders are refused after taking a feature
     // number, planes and any other record before. The feature is made in pcs's current system.
-    bool LoadFromImportRecord(const CObject& record, const CPcsTable& pcs);
-    int InitImportedStep(const CPcsTable& pcs);
-    int LoadImportPoint(const CFeatPoint& record, const CPcsTable& pcs);
-    int LoadImportCircle(const CFeatCircle& record, const CPcsTable& pcs);
-    int LoadImportAction(const CFeatAction& record, const CPcsTable& pcs);
+    bool LoadFromImportRecord(CFeatureHost& host, const CObject& record);
+    int InitImportedStep(CFeatureHost& host);
+    int LoadImportPoint(CFeatureHost& host, const CFeatPoint& record);
+    int LoadImportCircle(CFeatureHost& host, const CFeatCircle& record);
+    int LoadImportAction(CFeatureHost& host, const CFeatAction& record);
     // The output selection, and the print-exception and SPC rows from the second and third selection.
     void SetImportFlags(DWORD outputs, DWORD printOutputs, DWORD spcOutputs);
     int GetEvaluationState() const { return 1; }

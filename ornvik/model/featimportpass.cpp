@@ -3,6 +3,7 @@
 #include "framework/core/stringtable.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/featimport.h"
+#include "ornvik/model/featurehost.h"
 #include "ornvik/model/statementstore.h"
 #include "ornvik/model/systemstate.h"
 
@@ -39,11 +40,11 @@ void CFeatImportPass::AddRecord(CFeatCommon* record) {
     records->AddRecord(record);
 }
 
-void CFeatImportPass::BuildRecords(CStringArrayStorage& store, int pcsSlot) {
+void CFeatImportPass::BuildRecords(const CFeatureHost& host, CStringArrayStorage& store) {
     rows.clear();
     const int count = store.GetStatementCount();
     if (count == 0) return;
-    store.settings = CImportSettings::Current(pcsSlot);
+    store.settings = CImportSettings::Current(host);
     store.readPos = 0;
     while (store.readPos < count) {
         const int keyword = store.GetStatementKeyword(store.readPos);

@@ -8,6 +8,7 @@
 
 class CDataArray;
 class CFeatCommon;
+class CFeatureHost;
 class CStringArrayStorage;
 
 struct CImportRow {
@@ -26,8 +27,9 @@ public:
     ~CFeatImportPass();
 
     // Rebuilds the rows and adds the records of the store's statements to the container. The pass reads
-    // the system's motion settings and leaves them as they were; the records are made in pcsSlot.
-    void BuildRecords(CStringArrayStorage& store, int pcsSlot);
+    // the system's motion settings and leaves them as they were; the records are made in the host's
+    // current coordinate system.
+    void BuildRecords(const CFeatureHost& host, CStringArrayStorage& store);
     // -6 and -2 are failures.
     static bool CheckParseResult(int result);
     // "%d" of the records, empty without a container.

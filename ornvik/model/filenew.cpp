@@ -68,7 +68,7 @@ MainObject* MakeHeaderSteps(CFeatureHost& host) {
     AddFeature(host, NewHeaderRecord(host));
     MainObject* program = host.GetProgramObject(1);
     program->dirty = 0;
-    program->ResetHeaderFields(host.header);
+    program->ResetHeaderFields(host);
     return program;
 }
 

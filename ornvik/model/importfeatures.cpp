@@ -27,34 +27,31 @@ void TakeMotionPath(ent_tp& feature, const CFeatCommon& record) {
 }
 }  // namespace
 
-bool ent_tp::LoadFromImportRecord(const CObject& record, const CPcsTable& pcs) {
+bool ent_tp::LoadFromImportRecord(CFeatureHost& host, const CObject& record) {
     if (record.IsKindOf(RUNTIME_CLASS(CFeatPlane))) return false;
-    if (const auto* point = dynamic_cast<const CFeatPoint*>(&record)) return LoadImportPoint(*point, pcs) == 1;
+    if (const auto* point = dynamic_cast<const CFeatPoint*>(&record)) return LoadImportPoint(host, *point) == 1;
     if (record.IsKindOf(RUNTIME_CLASS(CFeatLine))) {
-        InitImportedStep(pcs);
+        InitImportedStep(host);
         return false;
     }
-    if (const auto* circle = dynamic_cast<const CFeatCircle*>(&record)) return LoadImportCircle(*circle, pcs) == 1;
+    if (const auto* circle = dynamic_cast<const CFeatCircle*>(&record)) return LoadImportCircle(host, *circle) == 1;
     // A cylinder record is a kind of cone record.
     if (record.IsKindOf(RUNTIME_CLASS(CFeatSphere)) || record.IsKindOf(RUNTIME_CLASS(CFeatCone))) {
-        InitImportedStep(pcs);
+        InitImportedStep(host);
         return false;
     }
-    if (const auto* action = dynamic_cast<const CFeatAction*>(&record)) return LoadImportAction(*action, pcs) == 1;
+    if (const auto* action = dynamic_cast<const CFeatAction*>(&record)) return LoadImportAction(host, *action) == 1;
     return false;
 }
 
-int ent_tp::InitImportedStep(const CPcsTable& pcs) {
-    CFeatureHost* host = GetFeatureHost();
-    if (host) stylusId = std::int16_t(GetCurrentStylusId(*host));
-    AssignUniqueId(host && host->runStatus.Active());
-    if (host) {
-        ++host->featureCount;
-        ++host->lastFeatureNumber;
-        featureNumber = host->lastFeatureNumber;
-    }
+int ent_tp::InitImportedStep(CFeatureHost& host) {
+    stylusId = std::int16_t(GetCurrentStylusId(host));
+    AssignUniqueId(host.runStatus.Active());
+    ++host.featureCount;
+    ++host.lastFeatureNumber;
+    featureNumber = host.lastFeatureNumber;
     flags = systemState.generalFlags;
-    pcsSlot = pcs.current;
+    pcsSlot = host.pcs.current;
     tolFormat = systemState.tolFormatDefault;
     return 1;
 }
@@ -68,12 +65,12 @@ void ent_tp::SetImportFlags(DWORD a, DWORD b, DWORD c) {
     spcFlags.SetFromOutput(word);
 }
 
-int ent_tp::LoadImportPoint(const CFeatPoint& record, const CPcsTable& pcs) {
+int ent_tp::LoadImportPoint(CFeatureHost& host, const CFeatPoint& record) {
     kind = kKindPoint;
     method = 'E';
     approachDirection = 'M';
     plane = '5';
-    InitImportedStep(pcs);
+    InitImportedStep(host);
     pointCount = record.GetHits();
     for (int i = 0; i < 3; ++i) location[i] = record.position[i];
 
@@ -86,8 +83,8 @@ int ent_tp::LoadImportPoint(const CFeatPoint& record, const CPcsTable& pcs) {
         double offset = length > 0.0 ? record.direction[i] / length * tipRadius : 0.0;
         centre[i] = record.position[i] + offset;
     }
-    pcs.PcsToMcs(block.point.point, record.position, std::int16_t(pcsSlot), 1);
-    pcs.PcsToMcs(block.point.rawPoint, centre, std::int16_t(pcsSlot), 1);
+    host.pcs.PcsToMcs(block.point.point, record.position, std::int16_t(pcsSlot), 1);
+    host.pcs.PcsToMcs(block.point.rawPoint, centre, std::int16_t(pcsSlot), 1);
 
     SetTolerance('X', record.position[0], 0.0, 0.0, 1, false);
     SetTolerance('Y', record.position[1], 0.0, 0.0, 1, false);
@@ -106,8 +103,8 @@ int ent_tp::LoadImportPoint(const CFeatPoint& record, const CPcsTable& pcs) {
     return 1;
 }
 
-int ent_tp::LoadImportCircle(const CFeatCircle& record, const CPcsTable& pcs) {
-    InitImportedStep(pcs);
+int ent_tp::LoadImportCircle(CFeatureHost& host, const CFeatCircle& record) {
+    InitImportedStep(host);
     kind = kKindCircle;
     method = 'M';
     char sizeCode = record.GetSizeReportCode(systemState.radiusSize != 0);
@@ -130,10 +127,9 @@ int ent_tp::LoadImportCircle(const CFeatCircle& record, const CPcsTable& pcs) {
     return 1;
 }
 
-int ent_tp::LoadImportAction(const CFeatAction& record, const CPcsTable& pcs) {
-    InitImportedStep(pcs);
-    CFeatureHost* host = GetFeatureHost();
-    MainObject* program = host ? host->GetProgramObject(1) : nullptr;
+int ent_tp::LoadImportAction(CFeatureHost& host, const CFeatAction& record) {
+    InitImportedStep(host);
+    MainObject* program = host.GetProgramObject(1);
     switch (record.keyword) {
     case kImportOutput:
         if (program) program->outputs1 = record.output;
@@ -149,13 +145,13 @@ int ent_tp::LoadImportAction(const CFeatAction& record, const CPcsTable& pcs) {
     }
 }
 
-int MainObject::AddImportedFeatures(const CDataArray& records, const CPcsTable& pcs) {
+int MainObject::AddImportedFeatures(CFeatureHost& host, const CDataArray& records) {
     int count = 0;
     for (int i = 0; i < records.GetSize(); ++i) {
         const CObject* record = records.GetAt(i);
         if (!record) continue;
         auto* feature = new ent_tp;
-        if (!feature->LoadFromImportRecord(*record, pcs)) {
+        if (!feature->LoadFromImportRecord(host, *record)) {
             delete feature;
             continue;
         }

@@ -121,10 +121,10 @@ public:
     void LoadHeaderFields(CProgramHeader& header) const;
     // The header texts as the settings left them, fixtures empty; a program with a first step gets the
     // field steps behind it.
-    void ResetHeaderFields(CProgramHeader& header);
+    void ResetHeaderFields(CInspectionDocument& document);
     // A run (running) keeps the stored program's operator, date, note and fixture fields.
     bool SetHeaderField(int code, const CString& text, bool running);
-    void InsertHeaderFieldStep(int code, const CString& text);
+    void InsertHeaderFieldStep(const CInspectionDocument& document, int code, const CString& text);
 
     // The values kept on the first step.
     void SetFirstStepText(const CString& text, bool keepExisting);
@@ -143,7 +143,7 @@ public:
     const CDataArray* ClearanceRecords() const;
     // A step for every import record the feature takes, appended and shown, in pcs's current system; the
     // number appended.
-    int AddImportedFeatures(const CDataArray& records, const CPcsTable& pcs);
+    int AddImportedFeatures(CFeatureHost& host, const CDataArray& records);
 
     // The attributes waiting for the next step.
     void CreateDataArray();

@@ -64,9 +64,8 @@ CString* FieldText(CProgramHeader& header, int code) {
 bool IsFieldCode(int code) { return StepHas(code, kStepHeaderField); }
 
 // The current program file's name without folder and extension.
-CString ProgramFileTitle() {
-    const CFeatureHost* host = GetFeatureHost();
-    CString name = host ? host->programFileName : CString();
+CString ProgramFileTitle(const CInspectionDocument& document) {
+    CString name = document.programFileName;
     int slash = name.ReverseFind('/');
     if (slash >= 0) name = name.Mid(slash + 1);
     int dot = name.ReverseFind('.');
@@ -82,9 +81,9 @@ ent_tp* NewFieldStep(int code, const CString& text, DWORD flags) {
     return step;
 }
 
-CString FieldStepText(int code, const CString& text) {
+CString FieldStepText(const CInspectionDocument& document, int code, const CString& text) {
     if (code == kStepUnits) return UnitsText();
-    if (code == kStepProgramName) return ProgramFileTitle();
+    if (code == kStepProgramName) return ProgramFileTitle(document);
     return text;
 }
 }  // namespace
@@ -189,7 +188,8 @@ void MainObject::LoadHeaderFields(CProgramHeader& header) const {
     });
 }
 
-void MainObject::ResetHeaderFields(CProgramHeader& header) {
+void MainObject::ResetHeaderFields(CInspectionDocument& document) {
+    CProgramHeader& header = document.header;
     CProfile& profile = AfxGetProfile();
     header.drawingNumber = profile.GetProfileString(kSettings, "Drawing Number", "");
     header.partName = profile.GetProfileString(kSettings, "Part Name", "");
@@ -206,7 +206,7 @@ void MainObject::ResetHeaderFields(CProgramHeader& header) {
     for (int i = int(std::size(kFieldOrder)) - 1; i >= 0; --i) {
         int c = kFieldOrder[i];
         const CString* state = FieldText(header, c);
-        steps->InsertAfter(first, NewFieldStep(c, state ? *state : FieldStepText(c, CString()), flags));
+        steps->InsertAfter(first, NewFieldStep(c, state ? *state : FieldStepText(document, c, CString()), flags));
     }
 }
 
@@ -257,10 +257,10 @@ bool MainObject::SetHeaderField(int code, const CString& text, bool running) {
     return true;
 }
 
-void MainObject::InsertHeaderFieldStep(int code, const CString& text) {
+void MainObject::InsertHeaderFieldStep(const CInspectionDocument& document, int code, const CString& text) {
     dirty = 1;
     if (!steps || steps->IsEmpty()) return;
-    ent_tp* step = NewFieldStep(code, FieldStepText(code, text), systemState.generalFlags.GetWord() | Bitflags::PcsStatus);
+    ent_tp* step = NewFieldStep(code, FieldStepText(document, code, text), systemState.generalFlags.GetWord() | Bitflags::PcsStatus);
     steps->InsertAfter(steps->GetHeadPosition(), step);
 }
 

@@ -12,7 +12,7 @@ namespace {
 CString Upper(CString s) { return s.MakeUpper(); }
 }  // namespace
 
-CImportSettings CImportSettings::Current(int pcsSlot) {
+CImportSettings CImportSettings::Current(const CFeatureHost& host) {
     CImportSettings s;
     s.overTravel = ::overTravel;
     s.standOff = ::standOff;
@@ -21,9 +21,9 @@ CImportSettings CImportSettings::Current(int pcsSlot) {
     s.blending = systemState.blending;
     const DWORD modes = systemState.generalFlags.GetWord();
     s.unitFactor = GetUnitFactor(&modes);
-    if (CFeatureHost* host = GetFeatureHost()) s.stylusId = GetCurrentStylusId(*host);
+    s.stylusId = GetCurrentStylusId(host);
     s.tipRadius = GetStylusRadius(s.stylusId);
-    s.pcsSlot = pcsSlot;
+    s.pcsSlot = host.pcs.current;
     return s;
 }
 

@@ -3,6 +3,8 @@
 #include <vector>
 #include "framework/core/archive.h"
 
+class CFeatureHost;
+
 // The motion settings and the machine state an import reads. It works on a copy, so that the file's VALUE
 // and FLY statements reach only its records and paths, never the moves the machine makes afterwards.
 struct CImportSettings {
@@ -13,8 +15,8 @@ struct CImportSettings {
     int stylusId = 0;
     int pcsSlot = 0;
 
-    // The records are made in the coordinate system of pcsSlot.
-    static CImportSettings Current(int pcsSlot);
+    // The records are made in the host's current coordinate system, with its current stylus.
+    static CImportSettings Current(const CFeatureHost& host);
 };
 
 // Reads a number from the start of the text; 0 when it does not begin with one.

@@ -41,12 +41,12 @@ public:
     BYTE hardProbeSupport = 0;
     // The measuring session's: per hit 0x100 +X, 0x200 -X, 0x400 +Y, 0x800 -Y, 0x1000 +Z, 0x2000 -Z.
     CFeatTypeFlags probeDirections;
-    // The results list's filters (the results window's).
+    // The filters of the results list, the graphics and the printed report: reset with a new program and set by
+    // its steps and the report's options (the inspection document's, beside its report state).
     ReportFlags reportFilter;
     BYTE reportOotOnly = 0;
     BYTE reportTaggedOnly = 0;
     BYTE reportSpcOnly = 0;
-    BYTE outputSuppressed = 0;  // the results list adds no rows of features while set
     // The graphics window's.
     BYTE displayHits = 0;
     BYTE displayOn = 0;

@@ -319,7 +319,7 @@ void CProgramRun::HeaderFieldStep(StepContext& c) {
     else if (const CString* text = HeaderText(Features().header, c.code))
         field = *text;
     if (MainObject* current = Features().GetProgramObject(1)) {
-        current->InsertHeaderFieldStep(c.code, field);
+        current->InsertHeaderFieldStep(Features(), c.code, field);
         // The field goes behind the steps already replayed, so that the results keep the master's order.
         POSITION at = current->steps->GetHeadPosition();
         current->steps->GetNext(at);

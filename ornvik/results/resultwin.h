@@ -55,6 +55,9 @@ public:
     void SetTolerance(CToleranceForResults& tolerance) { m_pTolerance = &tolerance; }
     void SetMeasure(CMeasureForResults& measure) { m_pMeasure = &measure; }
     void SetBusyBox(CBusyBoxForParts& box) { m_pBusyBox = &box; }
+    // While suppressed the list adds no rows of features; the user switches it from the menu.
+    void ToggleOutputSuppression() { m_bOutputSuppressed = !m_bOutputSuppressed; }
+    bool OutputSuppressed() const { return m_bOutputSuppressed; }
     // During a run the list takes no keys or clicks of its own.
     void SetRunStatus(const CRunStatus& run) { m_pRunStatus = &run; }
     // The coordinate systems the pivot rows name and the copy commands compare a step's system with.
@@ -389,6 +392,7 @@ private:
     bool m_bFilling = false;
     // While CountCharacteristics writes a step's rows: they count into these and reach no list.
     CCharacteristicCounts* m_pCounting = nullptr;
+    bool m_bOutputSuppressed = false;
     bool m_bShowHits = false;
     bool m_bShowMotion = false;
     // While a refill or the rows of one step are added: the top line to scroll to when they are done.

@@ -107,7 +107,7 @@ void ResultWin::CommitFeatureRow(const ent_tp& feature) {
 }
 
 void ResultWin::CommitRow(bool suppress, int featureNumber, const Bitflags& flags) {
-    if (systemState.outputSuppressed || m_pCounting) {
+    if (m_bOutputSuppressed || m_pCounting) {
         m_rowItemValue = 0;
         return;
     }

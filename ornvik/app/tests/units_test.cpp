@@ -20,7 +20,6 @@ protected:
     }
     void TearDown() override {
         if (m_frame) m_frame->Document().runStatus.Clear();
-        systemState.outputSuppressed = 0;
         systemState.generalFlags = m_flags;
         AppTest::TearDown();
     }
@@ -174,13 +173,13 @@ TEST_F(UnitsTest, TheListingShowsEveryFeatureDeletedOnesIncludedAndTheNextRestor
 
 TEST_F(UnitsTest, WhileOutputIsSuppressedTheFeaturesAddNoRows) {
     m_frame->SendMessage(WM_COMMAND, CMainWndUnits::ID_OUTPUT_SUPPRESSION);
-    EXPECT_TRUE(systemState.outputSuppressed);
+    EXPECT_TRUE(m_frame->m_ResultWin.OutputSuppressed());
     m_frame->FillResults(0, 0, 0);
     const int suppressed = m_frame->m_ResultWin.GetCount();
     AddPoints(2);
     EXPECT_EQ(m_frame->m_ResultWin.GetCount(), suppressed);
     m_frame->SendMessage(WM_COMMAND, CMainWndUnits::ID_OUTPUT_SUPPRESSION);
-    EXPECT_FALSE(systemState.outputSuppressed);
+    EXPECT_FALSE(m_frame->m_ResultWin.OutputSuppressed());
     m_frame->FillResults(0, 0, 0);
     EXPECT_GT(m_frame->m_ResultWin.GetCount(), suppressed);
 }

@@ -326,7 +326,7 @@ TEST_F(VectorPointWindowTest, ARunMeasuresAnImportedVectorPointOnTheDriveBeforeI
     imported.direction[2] = 1.0;
     imported.SetHits(1);
     auto* master = new ent_tp;
-    ASSERT_TRUE(master->LoadFromImportRecord(imported, m_frame->Document().pcs));
+    ASSERT_TRUE(master->LoadFromImportRecord(m_frame->Document(), imported));
     ASSERT_NE(m_frame->AddFeature(master), nullptr);
 
     StartRun();

@@ -43,13 +43,13 @@ protected:
         store = std::make_unique<CStringArrayStorage>();
         for (const char* l : lines) store->AddStatement(l);
         store->LoadKeywords();
-        pass.BuildRecords(*store, 0);
+        pass.BuildRecords(host, *store);
     }
     void ImportFile(const char* name) {
         const CString path = CString(ORNVIK_MODEL_TESTDATA) + "/" + name;
         store = ReadStatementFile(path);
         ASSERT_NE(store, nullptr) << "missing test file " << path;
-        pass.BuildRecords(*store, 0);
+        pass.BuildRecords(host, *store);
     }
     template <class R>
     R* Record(int n) {

@@ -59,7 +59,7 @@ TEST_F(ImportTest, AnOutputStatementAppliesToTheFeaturesAfterIt) {
     records.AddRecord(NewPoint(2.0, 0));
     records.AddRecord(NewAction(28, CFeatOutput::Y));  // VALUE: not a step
 
-    EXPECT_EQ(Program().AddImportedFeatures(records, host.pcs), 3);
+    EXPECT_EQ(Program().AddImportedFeatures(host, records), 3);
     ASSERT_EQ(Program().steps->GetCount(), 3);
     auto* first = static_cast<ent_tp*>(Program().steps->GetHead());
     auto* action = static_cast<ent_tp*>(Program().steps->GetAt(Program().steps->FindIndex(1)));
@@ -88,7 +88,7 @@ TEST_F(ImportTest, AVectorPointTakesItsBandFromTheSettingsInProgramUnits) {
     record.motionPath->AddMP(1, 2, 3, 0, 0, 3);
 
     ent_tp f;
-    ASSERT_TRUE(f.LoadFromImportRecord(record, host.pcs));
+    ASSERT_TRUE(f.LoadFromImportRecord(host, record));
     EXPECT_EQ(f.kind, kKindPoint);
     EXPECT_EQ(f.method, 'E');
     EXPECT_EQ(f.approachDirection, 'M');
@@ -133,7 +133,7 @@ TEST_F(ImportTest, ACircleReportsItsSizeAsTheSizeCodeAsks) {
         Set3(record.axis, 1.0, 1.0, 0.0);
         Set3(record.centre, 1.0, 2.0, 3.0);
         ent_tp f;
-        ASSERT_TRUE(f.LoadFromImportRecord(record, host.pcs));
+        ASSERT_TRUE(f.LoadFromImportRecord(host, record));
         EXPECT_EQ(f.kind, kKindCircle);
         EXPECT_EQ(f.block.circle.sizeMode, c.code);
         EXPECT_EQ(f.plane, '6');
@@ -149,12 +149,12 @@ TEST_F(ImportTest, RefusedRecordsTakeAFeatureNumberOnlyPastThePlane) {
     CFeatCylinder cylinder;
     CFeatLine line;
     ent_tp a, b, c;
-    EXPECT_FALSE(a.LoadFromImportRecord(plane, host.pcs));
+    EXPECT_FALSE(a.LoadFromImportRecord(host, plane));
     EXPECT_EQ(host.lastFeatureNumber, 0);
-    EXPECT_FALSE(b.LoadFromImportRecord(cylinder, host.pcs));
+    EXPECT_FALSE(b.LoadFromImportRecord(host, cylinder));
     EXPECT_EQ(host.lastFeatureNumber, 1);
     EXPECT_EQ(b.featureNumber, 1);
-    EXPECT_FALSE(c.LoadFromImportRecord(line, host.pcs));
+    EXPECT_FALSE(c.LoadFromImportRecord(host, line));
     EXPECT_EQ(host.featureCount, 2);
 }
 

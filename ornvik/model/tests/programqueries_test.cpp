@@ -244,10 +244,10 @@ TEST_F(QueryTest, NewProgramHeaderFields) {
     systemState.generalFlags.SetBits(Bitflags::Metric | Bitflags::Polar, true);
     host.programFileName = "/parts/bracket.v2.ovk";
 
-    program.ResetHeaderFields(host.header);  // no steps: none created
+    program.ResetHeaderFields(host);  // no steps: none created
     EXPECT_TRUE(program.steps->IsEmpty());
     Add(kKindHeader, 0);
-    program.ResetHeaderFields(host.header);
+    program.ResetHeaderFields(host);
     EXPECT_EQ(Codes(), (std::vector<int>{16384, 1061, 1062, 1063, 1072, 1073, 1074, 1075, 2301, 2302, 2303, 1648}));
     EXPECT_EQ(program.FindStep(1062)->description, "Bracket");
     EXPECT_EQ(program.FindStep(1063)->description, "MM/Polar");
@@ -288,7 +288,7 @@ TEST_F(QueryTest, HeaderFieldUpdatesAndOldCodes) {
 
     program.dirty = 0;
     host.programFileName = "/p/a.ovk";
-    program.InsertHeaderFieldStep(1648, "ignored");
+    program.InsertHeaderFieldStep(host, 1648, "ignored");
     EXPECT_EQ(program.dirty, 1);
     ent_tp* second = static_cast<ent_tp*>(program.steps->GetAt(program.steps->FindIndex(1)));
     EXPECT_EQ(second->GetStepCode(), 1648);

@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         OutputTest::SetUp();
         AddCircle(1, 101, '6', 1.0, 0.5);
-        program->InsertHeaderFieldStep(kCodeSerial, "S0");
+        program->InsertHeaderFieldStep(host, kCodeSerial, "S0");
         program->SetHeaderB("", 1);
         program->dirty = 0;
         host.programFileName = programPath;
