@@ -121,7 +121,7 @@ BEGIN_MESSAGE_MAP(CMainWndBarMenus, CCmdTarget)
     ON_COMMAND(ID_TOOL_BAR_STATUS, OnToolBarStatus)
 END_MESSAGE_MAP()
 
-CMainWndBarMenus::CMainWndBarMenus(MainWnd& wnd) : m_wnd(wnd) {
+CMainWndBarMenus::CMainWndBarMenus(MainWnd& wnd, CMachinePart& machine) : m_wnd(wnd), m_machine(machine) {
     if (qApp) {
         m_filter = std::make_unique<BarPressFilter>(*this);
         qApp->installEventFilter(m_filter.get());
@@ -200,7 +200,7 @@ void CMainWndBarMenus::OnToolBarStatus() {
     m_wnd.Settings().m_bMotionRibbon = dlg.m_bMotionRibbon != 0;
     m_wnd.ShowControlBar(&m_wnd.m_FullDroBar, dlg.m_bFullDro, FALSE);
     m_wnd.ShowControlBar(&m_wnd.m_Stagera, dlg.m_bInterfaceStrip, FALSE);
-    if (dlg.m_bFullDro) m_wnd.Machine().GiveWayToFullDro();
+    if (dlg.m_bFullDro) m_machine.GiveWayToFullDro();
     flags.SetBits(CMMflags::FullDro, dlg.m_bFullDro != 0);
     CToolBar& graphicBar = bars[MainWnd::TB_GRAPHIC];
     if (!dlg.m_bFullDro) {

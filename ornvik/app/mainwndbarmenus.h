@@ -6,6 +6,7 @@
 #include "framework/gui/cmdtarget.h"
 #include "framework/gui/wintypes.h"
 
+class CMachinePart;
 class MainWnd;
 class QObject;
 class QWidget;
@@ -15,7 +16,8 @@ public:
     // The menus of the right click.
     enum : UINT { IDR_TOOL_BAR_STATUS = 321, IDR_PIMORA_CONTROLS = 336, IDR_FULL_DRO_MCS = 744, IDR_FULL_DRO_PCS = 745 };
 
-    explicit CMainWndBarMenus(MainWnd& wnd);
+    // Turning the full read-out on puts the machine's small one away.
+    CMainWndBarMenus(MainWnd& wnd, CMachinePart& machine);
     ~CMainWndBarMenus() override;
 
     // Every mouse message before its dispatch: a right-button press on a bar opens the menu of the mode
@@ -34,6 +36,7 @@ private:
     QWidget* BarOf(QWidget* widget) const;
 
     MainWnd& m_wnd;
+    CMachinePart& m_machine;
     std::unique_ptr<QObject> m_filter;
 
     DECLARE_MESSAGE_MAP()

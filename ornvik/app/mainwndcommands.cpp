@@ -3,7 +3,7 @@
 #include "mainwnd.h"
 
 CMainWndCommands::CMainWndCommands(MainWnd& wnd, CFeatureHost& document)
-    : m_wnd(wnd), m_document(document), m_Readout(wnd.m_MachineHost, wnd.Machine()),
+    : m_wnd(wnd), m_document(document), m_Readout(wnd.m_MachineHost, wnd.Machine()), m_BarMenus(wnd, wnd.m_Machine),
       m_Units(wnd, document, wnd.m_Program), m_Launch(wnd, document, wnd.m_Machine),
       m_FeatureIo(wnd.m_GraphicWin, m_ExportHost, document, document),
       m_CircularProfile(wnd.ResultHost(), document, wnd.m_Program),

@@ -51,7 +51,7 @@ private:
     CMainWndViewCommands m_View{m_wnd};
     CReadoutCommands m_Readout;
     CMainWndLayout m_Layout{m_wnd};
-    CMainWndBarMenus m_BarMenus{m_wnd};
+    CMainWndBarMenus m_BarMenus;
     CMainWndUnits m_Units;
     CMainWndSystemCommands m_System{m_wnd, m_document};
     CMainWndOffline m_Offline{m_wnd, m_document.runStatus};
